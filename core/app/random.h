@@ -1,0 +1,21 @@
+#pragma once
+// The program's one random source: a seedable generator of floats in [0, 1).
+
+#include <cstdint>
+#include <random>
+
+#include "core/app/platform.h"
+
+namespace kvt {
+
+class SeededRandom final : public Random {
+public:
+    explicit SeededRandom(std::uint32_t seed = 1) : m_engine(seed) {}
+    float next() override;
+    void reseed(std::uint32_t seed) override { m_engine.seed(seed); }
+
+private:
+    std::mt19937 m_engine;
+};
+
+}  // namespace kvt

@@ -1,0 +1,21 @@
+#pragma once
+// What the question engine keeps between calls: the kind tables, the items of
+// the question being asked and the use counts that steer item picking.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace kvt {
+
+struct QuestionState {
+    std::array<std::string, 15> kindNames;   // filled by initTables; slot 14 empty
+    std::int16_t currentKind = 0;
+    std::array<std::int16_t, 6> questionItems{};
+    // Event e at e, person p at nevents + p; npeople + nevents + 1 counters.
+    std::vector<std::int16_t> useCount;
+    bool itemsArePeople = false;
+};
+
+}  // namespace kvt

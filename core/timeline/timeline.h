@@ -1,0 +1,109 @@
+#pragma once
+// The in-memory timeline of one period: people, events and the four name
+// lists they point into. Filled only by the reader (timeline_reader.h).
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace kvt {
+
+enum DateKind : std::int16_t { Known = 0, Approx = 1, Reign = 2 };
+
+struct Person {
+    std::string name;
+    std::int16_t date1 = 0;
+    std::int16_t date2 = 0;
+    std::int16_t dateKind1 = 0;
+    std::int16_t dateKind2 = 0;
+    std::string desc;
+    std::string note1;
+    std::string note2;
+    std::int16_t faction = 0;
+    std::int16_t occupation = 0;
+    std::string imageName;
+    std::int16_t imageSize1 = 0;
+    std::int16_t imageSize2 = 0;
+    std::string url;
+    std::string spareText1;
+    std::int16_t priority = 0;
+    std::int16_t active = 0;
+    std::int16_t spare1 = 0;
+    std::int16_t spare2 = 0;
+    std::int16_t spare3 = 0;
+    std::string spareText2;
+    std::string spareText3;
+};
+
+struct Event {
+    std::string name;
+    std::int16_t date1 = 0;
+    std::int16_t date2 = 0;
+    std::int16_t dateKind1 = 0;
+    std::int16_t dateKind2 = 0;
+    std::string desc;
+    std::string note1;
+    std::string note2;
+    std::int16_t group = 0;
+    std::int16_t nation1 = 0;
+    std::int16_t nation2 = 0;
+    std::string imageName;
+    std::int16_t imageSize1 = 0;
+    std::int16_t imageSize2 = 0;
+    std::string url;
+    std::string spareText1;
+    std::int16_t priority = 0;
+    std::int16_t spare1 = 0;
+    std::int16_t spare2 = 0;
+    std::int16_t spare3 = 0;
+    std::string spareText2;
+    std::string spareText3;
+    std::int16_t active = 0;
+};
+
+struct NameEntry {
+    std::string name;
+    // 24-bit RGB, red in the low byte.
+    std::int32_t colour = 0;
+};
+
+// Entries 1..count(); entry 0 always exists and has an empty name.
+class NameList {
+public:
+    NameList() : m_entries(1) {}
+    std::int16_t count() const { return static_cast<std::int16_t>(m_entries.size() - 1); }
+    // Resizes to entries 0..n, keeping the entries that were there.
+    void resize(int n) { m_entries.resize(static_cast<std::size_t>(n < 0 ? 0 : n) + 1); }
+    NameEntry& operator[](int k) { return m_entries[static_cast<std::size_t>(k)]; }
+    const NameEntry& operator[](int k) const { return m_entries[static_cast<std::size_t>(k)]; }
+    // The entry's name, or an empty name for a number outside 0..count().
+    const std::string& nameOf(int k) const;
+
+private:
+    std::vector<NameEntry> m_entries;
+};
+
+struct Timeline {
+    static constexpr std::int16_t kEarliestStart = 9999;
+    static constexpr std::int16_t kLatestStart = -25000;
+
+    // Records 0..npeople-1 (and 0..nevents-1), then two spare records.
+    std::vector<Person> people;
+    std::vector<Event> events;
+    NameList factions;
+    NameList occupations;
+    NameList groups;
+    NameList nations;
+    // As the file gave them; a fractional count line is kept for the statistics.
+    std::int16_t npeople = 0;
+    std::int16_t nevents = 0;
+    double npeopleRead = 0;
+    double neventsRead = 0;
+    std::int16_t earliestDate = kEarliestStart;
+    std::int16_t latestDate = kLatestStart;
+    std::string dataFileName;
+    std::int16_t currentPerson = 0;
+    std::int16_t currentEvent = 0;
+};
+
+}  // namespace kvt

@@ -1,0 +1,84 @@
+#include "core/timeline/field_reader.h"
+
+#include <gtest/gtest.h>
+
+namespace kvt {
+namespace {
+
+TEST(FieldReader, ReadsFieldsAsAStreamAcrossCommasBlanksAndLineEnds) {
+    FieldReader r(" 1  9  10  2 \r\n1066,0\r\n\"Ann, B\" tail,x  \r\n\r\n7");
+    EXPECT_EQ(r.int16Field(), 1);
+    EXPECT_EQ(r.int16Field(), 9);
+    EXPECT_EQ(r.int16Field(), 10);
+    EXPECT_EQ(r.int16Field(), 2);
+    EXPECT_EQ(r.lineNumber(), 2);
+    EXPECT_EQ(r.int16Field(), 1066);
+    EXPECT_EQ(r.int16Field(), 0);
+    EXPECT_EQ(r.textField(), "Ann, B");
+    EXPECT_EQ(r.textField(), "x");
+    EXPECT_EQ(r.textField(), "");   // the empty line is one empty field
+    EXPECT_EQ(r.int16Field(), 7);
+    EXPECT_TRUE(r.atEnd());
+    EXPECT_THROW(r.textField(), ReadFailure);
+}
+
+TEST(FieldReader, CountLinesTakeTheLeadingNumberAndIgnoreTheRest) {
+    struct Case { const char* line; double value; } cases[] = {
+        {"12 -- people", 12}, {"  1 2", 12}, {"12.4", 12.4}, {"-1", -1},
+        {"no number", 0}, {"", 0}, {"1e2x", 100}, {"3e", 3}, {"+5", 5},
+    };
+    for (const Case& c : cases) {
+        FieldReader r(std::string(c.line) + "\r\n");
+        EXPECT_DOUBLE_EQ(r.countLine(), c.value) << c.line;
+    }
+}
+
+TEST(FieldReader, NumericFieldsFailOnOverflowAndOnText) {
+    FieldReader overflow("32768\r\n");
+    try {
+        overflow.int16Field();
+        FAIL() << "no failure";
+    } catch (const ReadFailure& failure) {
+        EXPECT_EQ(failure.kind(), ReadFailure::Kind::Overflow);
+        EXPECT_STREQ(failure.what(), "Number too large for its field at line 1: 32768");
+    }
+    FieldReader wide("2147483647,-32768\r\n");
+    EXPECT_EQ(wide.int32Field(), 2147483647);
+    EXPECT_EQ(wide.int16Field(), -32768);
+    FieldReader text("\r\nabc\r\n");
+    text.skipLine();
+    try {
+        text.int16Field();
+        FAIL() << "no failure";
+    } catch (const ReadFailure& failure) {
+        EXPECT_EQ(failure.kind(), ReadFailure::Kind::NotANumber);
+        EXPECT_EQ(failure.line(), 2);
+    }
+}
+
+TEST(FieldReader, LfAndCrLfLineEndsReadAlike) {
+    FieldReader crlf("a\r\nb,2\r\n");
+    FieldReader lf("a\nb,2\n");
+    for (FieldReader* r : {&crlf, &lf}) {
+        EXPECT_EQ(r->wholeLine(), "a");
+        EXPECT_EQ(r->textField(), "b");
+        EXPECT_EQ(r->int16Field(), 2);
+        EXPECT_TRUE(r->atEnd());
+    }
+}
+
+TEST(FieldReader, FreeFieldsKeepNumbersAsNumbersAndTextAsText) {
+    FieldReader r(" 3  hard , \"x\"\r\n");
+    FreeField a = r.freeField();
+    EXPECT_TRUE(a.isNumber);
+    EXPECT_EQ(a.number, 3);
+    FreeField b = r.freeField();
+    EXPECT_FALSE(b.isNumber);
+    EXPECT_EQ(b.text, "hard");
+    FreeField c = r.freeField();
+    EXPECT_FALSE(c.isNumber);
+    EXPECT_EQ(c.text, "x");
+}
+
+}  // namespace
+}  // namespace kvt

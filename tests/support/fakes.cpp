@@ -1,0 +1,107 @@
+#include "support/fakes.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <stdexcept>
+
+namespace kvt::test {
+
+bool RecordingBoxes::askYesNo(const std::string& text, bool defaultYes) {
+    questions.push_back(text);
+    if (answers.empty()) return defaultYes;
+    bool answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+
+float ScriptedRandom::next() {
+    const long long draw = draws++;
+    if (!script.empty()) {
+        float r = script.front();
+        script.pop_front();
+        return r;
+    }
+    if (fallback) return fallback(draw);
+    return m_generator.next();
+}
+
+void ScriptedScreens::showMultipleChoice(MultipleChoice& screen) {
+    opened.push_back("mchoice");
+    if (onMultipleChoice) onMultipleChoice(screen);
+}
+void ScriptedScreens::showMatching(Matching& screen) {
+    opened.push_back("qmatch");
+    if (onMatching) onMatching(screen);
+}
+void ScriptedScreens::showSorting(Sorting& screen) {
+    opened.push_back("qsort");
+    if (onSorting) onSorting(screen);
+}
+void ScriptedScreens::showScore(const ScoreReport& report) {
+    opened.push_back("showscor");
+    if (onScore) onScore(report);
+}
+void ScriptedScreens::showSetup() {
+    opened.push_back("setup");
+    if (onSetup) onSetup();
+}
+void ScriptedScreens::showNameEntry() {
+    opened.push_back("NameEntry");
+    if (onNameEntry) onNameEntry();
+}
+void ScriptedScreens::showHallOfFame() {
+    opened.push_back("HOF");
+    if (onHallOfFame) onHallOfFame();
+}
+void ScriptedScreens::showEditor() {
+    opened.push_back("kvtedit");
+    if (onEditor) onEditor();
+}
+
+TempDir::TempDir() {
+    static std::atomic<unsigned> counter{0};
+    std::random_device device;
+    const auto base = std::filesystem::temp_directory_path();
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::ostringstream name;
+        name << "kvt-test-" << device() << "-" << counter++;
+        m_path = base / name.str();
+        if (std::filesystem::create_directory(m_path)) return;
+    }
+    throw std::runtime_error("cannot create a temporary folder");
+}
+
+TempDir::~TempDir() {
+    std::error_code ignored;
+    std::filesystem::permissions(m_path, std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::add, ignored);
+    std::filesystem::remove_all(m_path, ignored);
+}
+
+void TempDir::write(const std::string& name, const std::string& bytes) const {
+    std::ofstream out(m_path / name, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!out) throw std::runtime_error("cannot write " + name);
+}
+
+std::string TempDir::read(const std::string& name) const {
+    std::ifstream in(m_path / name, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read " + name);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+static std::filesystem::path fromEnv(const char* name) {
+    const char* value = std::getenv(name);
+    if (!value) throw std::runtime_error(std::string(name) + " is not set (run the tests via ctest)");
+    return value;
+}
+
+std::filesystem::path sourceDir() { return fromEnv("KVT_SOURCE_DIR"); }
+std::filesystem::path programDir() { return fromEnv("KVT_PROGRAM_DIR"); }
+
+}  // namespace kvt::test

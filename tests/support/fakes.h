@@ -1,0 +1,128 @@
+#pragma once
+// Recording and scripted stand-ins for the platform layer, for tests only.
+
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/app/platform.h"
+#include "core/app/random.h"
+
+namespace kvt::test {
+
+class RecordingBoxes final : public MessageBoxes {
+public:
+    void message(const std::string& text) override { messages.push_back(text); }
+    bool askYesNo(const std::string& text, bool defaultYes) override;
+
+    std::vector<std::string> messages;
+    std::vector<std::string> questions;
+    // Answers to askYesNo, in order; when empty the default button is taken.
+    std::deque<bool> answers;
+};
+
+class FixedClock final : public Clock {
+public:
+    std::string today() override { return date; }
+    std::uint32_t seed() override { return seedValue; }
+    std::string date = "18/12/2026";
+    std::uint32_t seedValue = 12345;
+};
+
+// Returns the scripted numbers first, then numbers from a seeded generator
+// (or `fallback` when set); counts every draw.
+class ScriptedRandom final : public Random {
+public:
+    float next() override;
+    void reseed(std::uint32_t seed) override { m_generator.reseed(seed); }
+
+    std::deque<float> script;
+    // When set, used once the script is exhausted (e.g. to cycle candidates).
+    std::function<float(long long draw)> fallback;
+    long long draws = 0;
+
+private:
+    SeededRandom m_generator{7};
+};
+
+class RecordingSound final : public SoundOutput {
+public:
+    bool play(const std::string& fileName) override {
+        played.push_back(fileName);
+        return canPlay;
+    }
+    std::vector<std::string> played;
+    bool canPlay = true;
+};
+
+class RecordingLinks final : public LinkOpener {
+public:
+    bool open(const std::string& target) override {
+        opened.push_back(target);
+        return canOpen;
+    }
+    void showText(const std::string& fileName) override { shownTexts.push_back(fileName); }
+    std::vector<std::string> opened;
+    std::vector<std::string> shownTexts;
+    bool canOpen = true;
+};
+
+// Records which screens were opened; each hook, when set, plays the user.
+class ScriptedScreens final : public Screens {
+public:
+    void showMultipleChoice(MultipleChoice& screen) override;
+    void showMatching(Matching& screen) override;
+    void showSorting(Sorting& screen) override;
+    void showScore(const ScoreReport& report) override;
+    void showSetup() override;
+    void showNameEntry() override;
+    void showHallOfFame() override;
+    void showEditor() override;
+
+    std::vector<std::string> opened;   // "mchoice", "qmatch", "qsort", "showscor", "setup", ...
+    std::function<void(MultipleChoice&)> onMultipleChoice;
+    std::function<void(Matching&)> onMatching;
+    std::function<void(Sorting&)> onSorting;
+    std::function<void(const ScoreReport&)> onScore;
+    std::function<void()> onSetup;
+    std::function<void()> onNameEntry;
+    std::function<void()> onHallOfFame;
+    std::function<void()> onEditor;
+};
+
+// All fakes together, handing out the Platform bundle the core takes.
+struct FakePlatform {
+    RecordingBoxes boxes;
+    ScriptedScreens screens;
+    RecordingSound sound;
+    RecordingLinks links;
+    FixedClock clock;
+    ScriptedRandom random;
+    Platform platform() { return Platform{boxes, screens, sound, links, clock, random}; }
+};
+
+// A fresh, empty folder under the system's temporary folder, removed with
+// the object.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::filesystem::path& path() const { return m_path; }
+    std::filesystem::path operator/(const std::string& name) const { return m_path / name; }
+    void write(const std::string& name, const std::string& bytes) const;
+    std::string read(const std::string& name) const;
+
+private:
+    std::filesystem::path m_path;
+};
+
+// Folder of the shipped data files and the program folder of the build.
+std::filesystem::path sourceDir();
+std::filesystem::path programDir();
+
+}  // namespace kvt::test

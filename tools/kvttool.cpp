@@ -1,0 +1,27 @@
+// kvttool: the game's command-line companion, built on the same core.
+#include <cstring>
+#include <iostream>
+#include <string>
+
+#include "core/app/state.h"
+
+namespace {
+
+const char* kUsage =
+    "Usage: kvttool --version\n"
+    "       kvttool --help\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::cout << "kvttool " << kvt::kGameVersion << "\n";
+        return 0;
+    }
+    if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
+        std::cout << kvt::kGameTitle << " companion tool\n\n" << kUsage;
+        return 0;
+    }
+    std::cerr << kUsage;
+    return 2;
+}
