@@ -21,6 +21,10 @@ struct WindowSlot {
     std::int16_t width = 0;
 };
 
+// The host of the online hall of fame when kvt.INI names none. The .example
+// name can never reach somebody else's server.
+inline constexpr const char* kDefaultHofHost = "www.tavimar.example";
+
 struct Settings {
     FreeValue minDifficulty;
     std::int16_t maxDifficulty = 1;
@@ -39,6 +43,8 @@ struct Settings {
     std::array<WindowSlot, 10> windowSlots{};
     // Kinds 0..14; the file stores 0..13. Kind 0 is never asked.
     std::array<std::int16_t, 15> kindEnabled{};
+    // Host of the online hall of fame; kvt.INI line 30 when not the default.
+    std::string hofHost = kDefaultHofHost;
 };
 
 }  // namespace kvt
