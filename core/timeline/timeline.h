@@ -2,6 +2,7 @@
 // The in-memory timeline of one period: people, events and the four name
 // lists they point into. Filled only by the reader (timeline_reader.h).
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -83,6 +84,26 @@ private:
     std::vector<NameEntry> m_entries;
 };
 
+// Counts the changes of a timeline's records and lists, so that texts composed
+// from them can be kept between calls (the question engine keeps its items'
+// texts this way). The reader and every in-memory edit, such as the editor's
+// renames, call Timeline::touch(); assigning a whole timeline moves the count
+// on by itself, so a new timeline never passes for the old one.
+class TimelineRevision {
+public:
+    TimelineRevision() = default;
+    TimelineRevision(const TimelineRevision&) = default;
+    TimelineRevision& operator=(const TimelineRevision& other) {
+        m_value = std::max(m_value, other.m_value) + 1;
+        return *this;
+    }
+    void bump() { ++m_value; }
+    std::uint64_t value() const { return m_value; }
+
+private:
+    std::uint64_t m_value = 0;
+};
+
 struct Timeline {
     static constexpr std::int16_t kEarliestStart = 9999;
     static constexpr std::int16_t kLatestStart = -25000;
@@ -104,6 +125,10 @@ struct Timeline {
     std::string dataFileName;
     std::int16_t currentPerson = 0;
     std::int16_t currentEvent = 0;
+    TimelineRevision revision;
+
+    // Call after changing any record or list in place.
+    void touch() { revision.bump(); }
 };
 
 }  // namespace kvt
