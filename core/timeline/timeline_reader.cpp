@@ -166,11 +166,14 @@ bool readTimeline(Timeline& t, std::string_view bytes, std::string& failure,
         }
     } catch (const ReadFailure& e) {
         failure = e.what();
+        t.touch();
         return false;
     } catch (const std::bad_alloc&) {
         failure = "Not enough memory for the records at line " + std::to_string(in.lineNumber());
+        t.touch();
         return false;
     }
+    t.touch();
     t.currentPerson = 0;
     t.currentEvent = 0;
     return true;
