@@ -16,6 +16,13 @@ public:
     virtual void message(const std::string& text) = 0;
     // A modal Yes/No box; true for Yes. `defaultYes` picks the default button.
     virtual bool askYesNo(const std::string& text, bool defaultYes) = 0;
+    // The same with a title of its own and a warning (exclamation) icon, for
+    // questions whose Yes destroys something. Falls back to the plain box.
+    virtual bool askYesNoWarning(const std::string& title, const std::string& text,
+                                 bool defaultYes) {
+        (void)title;
+        return askYesNo(text, defaultYes);
+    }
 };
 
 // Today's date and the seed of the random generator.

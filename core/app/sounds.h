@@ -1,13 +1,30 @@
 #pragma once
-// The sound list read from kvtsnd.dat.
+// Sound effects: the sound list kvtsnd.dat and playing one of its slots.
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 namespace kvt {
 
+struct State;
+class MessageBoxes;
+class SoundOutput;
+
+inline constexpr const char* kSoundListName = "kvtsnd.dat";
+
 struct Sounds {
     std::array<std::string, 17> soundNames;   // slots 0..15 from the list; 16 stays empty
 };
+
+// Reads the 16 names of the sound list into slots 0..15. A list that ends
+// early keeps the names read and plays slot 5; any other failure is shown
+// (ending in "getMedia kvtsnd.dat") and switches sound off.
+void getMedia(State& state, MessageBoxes& boxes, SoundOutput& sound);
+
+// Starts the sound of `slot` (0..16) without waiting, when sound is on. A
+// sound the player cannot play switches sound off, silently. An empty slot
+// plays nothing and is not a failure.
+void playsfx(State& state, SoundOutput& sound, int slot);
 
 }  // namespace kvt

@@ -39,6 +39,14 @@ bool QtMessageBoxes::askYesNo(const std::string& text, bool defaultYes) {
     return box.exec() == QMessageBox::Yes;
 }
 
+bool QtMessageBoxes::askYesNoWarning(const std::string& title, const std::string& text,
+                                     bool defaultYes) {
+    QMessageBox box(QMessageBox::Warning, toQt(title), boxText(text),
+                    QMessageBox::Yes | QMessageBox::No, parentWidget());
+    box.setDefaultButton(defaultYes ? QMessageBox::Yes : QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
 std::string QtClock::today() {
     return fromQt(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
 }

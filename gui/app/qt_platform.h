@@ -15,6 +15,8 @@ public:
     explicit QtMessageBoxes(QWidget* parent = nullptr) : m_parent(parent) {}
     void message(const std::string& text) override;
     bool askYesNo(const std::string& text, bool defaultYes) override;
+    bool askYesNoWarning(const std::string& title, const std::string& text,
+                         bool defaultYes) override;
 
 private:
     QWidget* parentWidget() const;

@@ -11,9 +11,18 @@ namespace kvt::test {
 
 bool RecordingBoxes::askYesNo(const std::string& text, bool defaultYes) {
     questions.push_back(text);
+    questionTitles.emplace_back();
+    questionDefaults.push_back(defaultYes);
     if (answers.empty()) return defaultYes;
     bool answer = answers.front();
     answers.pop_front();
+    return answer;
+}
+
+bool RecordingBoxes::askYesNoWarning(const std::string& title, const std::string& text,
+                                     bool defaultYes) {
+    const bool answer = askYesNo(text, defaultYes);
+    questionTitles.back() = title;
     return answer;
 }
 

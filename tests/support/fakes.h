@@ -17,9 +17,13 @@ class RecordingBoxes final : public MessageBoxes {
 public:
     void message(const std::string& text) override { messages.push_back(text); }
     bool askYesNo(const std::string& text, bool defaultYes) override;
+    bool askYesNoWarning(const std::string& title, const std::string& text,
+                         bool defaultYes) override;
 
     std::vector<std::string> messages;
     std::vector<std::string> questions;
+    std::vector<std::string> questionTitles;   // "" for plain askYesNo
+    std::vector<bool> questionDefaults;        // the default button of each question
     // Answers to askYesNo, in order; when empty the default button is taken.
     std::deque<bool> answers;
 };

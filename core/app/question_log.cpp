@@ -1,0 +1,37 @@
+#include "core/app/question_log.h"
+
+#include <fstream>
+
+#include "core/app/files.h"
+#include "core/app/platform.h"
+#include "core/app/state.h"
+
+namespace kvt {
+
+void clearLog(const State& state) {
+    // A folder that cannot be written only costs the log.
+    std::ofstream out(state.file(kLogFileName), std::ios::binary | std::ios::trunc);
+}
+
+void logMsg(const State& state, MessageBoxes& boxes, const std::string& text, std::int16_t level,
+            int showBox) {
+    if (level < state.settings.logLevel) return;
+    std::string line = text;
+    line += crlf;
+    appendToFile(state.file(kLogFileName), line);
+    if (showBox == 1) boxes.message(text);
+}
+
+std::int16_t startExport(State& state, MessageBoxes& boxes, Clock& clock, ExportMode mode) {
+    const bool online = mode == ExportMode::Online;
+    state.log.onlineExport = online;
+    state.log.tabbedExport = !online;
+    state.settings.logLevel = 2;
+    clearLog(state);
+    logMsg(state, boxes, clock.today(), 4, 0);
+    boxes.message(online ? "Will create 12 question file for online games"
+                         : "Will create 50 questions in tabbed format");
+    return online ? 12 : 50;
+}
+
+}  // namespace kvt
