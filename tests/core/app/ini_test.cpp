@@ -15,7 +15,7 @@ namespace {
 
 std::string goldenBytes() {
     std::string bytes, error;
-    const auto path = std::filesystem::path(std::getenv("KVT_TEST_DATA_DIR")) / "app" / "kvt_golden.INI";
+    const auto path = test::testDataDir() / "app" / "kvt_golden.INI";
     EXPECT_TRUE(readFile(path, bytes, error)) << error;
     return bytes;
 }
