@@ -2,6 +2,7 @@
 // The in-memory timeline of one period: people, events and the four name
 // lists they point into. Filled only by the reader (timeline_reader.h).
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -33,6 +34,8 @@ struct Person {
     std::int16_t spare3 = 0;
     std::string spareText2;
     std::string spareText3;
+
+    bool operator==(const Person&) const = default;
 };
 
 struct Event {
@@ -59,12 +62,16 @@ struct Event {
     std::string spareText2;
     std::string spareText3;
     std::int16_t active = 0;
+
+    bool operator==(const Event&) const = default;
 };
 
 struct NameEntry {
     std::string name;
     // 24-bit RGB, red in the low byte.
     std::int32_t colour = 0;
+
+    bool operator==(const NameEntry&) const = default;
 };
 
 // Entries 1..count(); entry 0 always exists and has an empty name.
@@ -79,8 +86,30 @@ public:
     // The entry's name, or an empty name for a number outside 0..count().
     const std::string& nameOf(int k) const;
 
+    bool operator==(const NameList&) const = default;
+
 private:
     std::vector<NameEntry> m_entries;
+};
+
+// Counts the changes of a timeline's records and lists, so that texts composed
+// from them can be kept between calls (the question engine keeps its items'
+// texts this way). The reader and every in-memory edit, such as the editor's
+// renames, call Timeline::touch(); assigning a whole timeline moves the count
+// on by itself, so a new timeline never passes for the old one.
+class TimelineRevision {
+public:
+    TimelineRevision() = default;
+    TimelineRevision(const TimelineRevision&) = default;
+    TimelineRevision& operator=(const TimelineRevision& other) {
+        m_value = std::max(m_value, other.m_value) + 1;
+        return *this;
+    }
+    void bump() { ++m_value; }
+    std::uint64_t value() const { return m_value; }
+
+private:
+    std::uint64_t m_value = 0;
 };
 
 struct Timeline {
@@ -104,6 +133,10 @@ struct Timeline {
     std::string dataFileName;
     std::int16_t currentPerson = 0;
     std::int16_t currentEvent = 0;
+    TimelineRevision revision;
+
+    // Call after changing any record or list in place.
+    void touch() { revision.bump(); }
 };
 
 }  // namespace kvt

@@ -1,7 +1,16 @@
 #pragma once
 // Reads a timeline data file (.kv3) into the Timeline store.
+//
+// The file is read front to back in one pass, as laid out in the README
+// ("Timeline files"). A load that fails part of the way leaves the store as
+// far as it got: counts as the file gave them, records before the failing
+// one filled, later ones empty; lists whose count line was not reached keep
+// their old entries.
 
 #include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/app/platform.h"
 #include "core/timeline/timeline.h"
@@ -11,6 +20,34 @@ namespace kvt {
 // Reads the file into `timeline`, replacing what it held. Failures are
 // reported to the user through `boxes` ("errhandler: " and then the detailed
 // description); the store then keeps what was read up to the failure.
+// Never throws for a bad or missing file.
 void loadTimeline(Timeline& timeline, const std::filesystem::path& path, MessageBoxes& boxes);
+
+// Where the reader found things, for tools that point a person at a line.
+// Line numbers count from 1; a block's line is that of its separator line.
+struct TimelineLayout {
+    std::vector<int> personLines;
+    std::vector<int> eventLines;
+    // factions, occupations, groups, nations: the count line, then the
+    // separator line of each entry (index k-1 for entry k).
+    int listCountLines[4] = {0, 0, 0, 0};
+    std::vector<int> entryLines[4];
+};
+
+// The file's bytes already in memory: steps 2 onwards of loadTimeline
+// (the date range is reset here). Returns true on success; on failure
+// returns false with the description ("... at line N") in `failure`, without
+// raising any message box. `layout`, when given, receives the block lines.
+bool readTimeline(Timeline& timeline, std::string_view bytes, std::string& failure,
+                  TimelineLayout* layout = nullptr);
+
+// The two message boxes of a failed load, worded from the store as it stands.
+void reportTimelineFailure(const Timeline& timeline, const std::string& description,
+                           MessageBoxes& boxes);
+
+// Colour number of a list entry -> 24-bit RGB (red in the low byte): 0-15 are
+// the 16-colour palette, 20 and above are taken as they are. False for 16-19
+// and negative numbers.
+bool paletteColour(std::int32_t number, std::int32_t& rgb);
 
 }  // namespace kvt
