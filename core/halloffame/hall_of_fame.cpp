@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "core/app/files.h"
+#include "core/app/ini.h"
 #include "core/app/platform.h"
 #include "core/app/state.h"
 #include "core/app/text.h"
@@ -57,40 +58,6 @@ std::int16_t toSlotScore(std::int32_t score) {
 
 }  // namespace
 
-std::string escapeHofName(std::string_view name) {
-    std::string out;
-    out.reserve(name.size());
-    for (char c : name) {
-        switch (c) {
-            case '"': out += "\\q"; break;
-            case '\\': out += "\\\\"; break;
-            case '\r': out += "\\r"; break;
-            case '\n': out += "\\n"; break;
-            default: out += c;
-        }
-    }
-    return out;
-}
-
-std::string unescapeHofName(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\\' && i + 1 < text.size()) {
-            const char next = text[i + 1];
-            const char plain = next == 'q' ? '"' : next == '\\' ? '\\' : next == 'r' ? '\r'
-                               : next == 'n' ? '\n' : '\0';
-            if (plain != '\0') {
-                out += plain;
-                ++i;
-                continue;
-            }
-        }
-        out += text[i];
-    }
-    return out;
-}
-
 std::string hofGameCode(std::string_view code) {
     const auto first = code.find_first_not_of(' ');
     code = first == std::string_view::npos ? std::string_view{} : code.substr(first);
@@ -114,7 +81,7 @@ std::string writeHofFile(const HallOfFame& hof) {
         out += padGameCode(entry.gameCode);
         out += crlf;
         out += '"';
-        out += escapeHofName(entry.name);
+        out += escapeIniText(entry.name, false);
         out += '"';
         out += crlf;
         out += entry.date;
@@ -137,7 +104,7 @@ void readHofFile(std::string_view bytes, HallOfFame& hof) {
         entry.percent = reader.int16Field();
         entry.extra = reader.int16Field();
         entry.gameCode = padGameCode(reader.wholeLine());
-        entry.name = unescapeHofName(reader.textField());
+        entry.name = unescapeIniText(reader.textField());
         entry.date = std::string(reader.wholeLine());
     }
     hof.hofCount = count;

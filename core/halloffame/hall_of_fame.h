@@ -42,19 +42,16 @@ struct HallOfFame {
 
 // The file's bytes for slots 1..hofCount: the count, then six lines an entry
 // (score, percent, extra, the 8-character game code, the quoted name, the
-// date), every line ending CR LF. A double quote, a backslash or a line break
-// in a name is written as \q, \\, \r, \n so that the name reads back as typed.
+// date), every line ending CR LF. The name carries the percent escapes of
+// kvt.INI's texts ('%', '"', ',' and control characters as %XX), so that a
+// name with a double quote reads back as typed; other names are written as
+// they are, as the older files hold them.
 std::string writeHofFile(const HallOfFame& hof);
 
 // Reads the file's bytes into the table. Throws ReadFailure (count above 30 or
 // below 0, a missing line, a line that is not a number); the table may then
 // hold part of the file, so callers use getHOF.
 void readHofFile(std::string_view bytes, HallOfFame& hof);
-
-// The name's escapes in the file, and their undoing. A backslash that starts
-// none of the four escapes reads as itself, so older files read as before.
-std::string escapeHofName(std::string_view name);
-std::string unescapeHofName(std::string_view text);
 
 // The game code as stored: leading and trailing blanks removed, then padded
 // with blanks (or cut) to 8 characters.

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "core/app/startup.h"
 #include "core/app/state.h"
 #include "core/halloffame/hof_dialog.h"
 #include "core/halloffame/name_entry.h"
@@ -75,6 +76,14 @@ TEST_F(HallOfFameTest, NoFileGivesAnEmptyTableAndTheFirstScoreTakesSlotOne) {
     EXPECT_TRUE(fake.boxes.messages.empty());
     EXPECT_EQ(dir.read(kHofFileName),
               " 1 \r\n 150 \r\n 85 \r\n 0 \r\nkvt     \r\n\"3  Ann\"\r\n18/12/2026\r\n");
+}
+
+TEST_F(HallOfFameTest, StartUpReadsTheTable) {
+    dir.write(kHofFileName, " 1 \r\n 150 \r\n 85 \r\n 0 \r\nkvt     \r\n\"3  Ann\"\r\nd\r\n");
+    Platform p = fake.platform();
+    initGame(state, p);
+    EXPECT_EQ(state.hof.hofCount, 1);
+    EXPECT_EQ(state.hof.hofTable[1].name, "3  Ann");
 }
 
 TEST_F(HallOfFameTest, AScoreThatBeatsNoSlotDoesNothingAtAll) {
@@ -164,13 +173,14 @@ TEST_F(HallOfFameTest, ScoresBeyondSixteenBitsAreKeptInRange) {
 TEST_F(HallOfFameTest, WritingAndReadingBackKeepsEveryEntry) {
     fill({150, -3});
     state.hof.hofTable[1].gameCode = "ab";
-    state.hof.hofTable[1].name = "3  Ann \"Ace\" O'Neil, C:\\x\\q";
-    state.hof.hofTable[2].name = "2  line\r\nbreak \xE9";
+    state.hof.hofTable[1].name = "3  Ann \"Ace\" O'Neil, 100%25";
+    state.hof.hofTable[2].name = "2  line\r\nbreak \xE9 C:\\x";
     state.hof.hofTable[2].percent = -40;
     state.hof.hofTable[2].extra = 7;
     const std::string bytes = writeHofFile(state.hof);
     EXPECT_NE(bytes.find("\r\nab      \r\n"), std::string::npos);
-    EXPECT_NE(bytes.find("\"3  Ann \\qAce\\q O'Neil, C:\\\\x\\\\q\"\r\n"), std::string::npos);
+    EXPECT_NE(bytes.find("\"3  Ann %22Ace%22 O'Neil%2C 100%2525\"\r\n"), std::string::npos);
+    EXPECT_NE(bytes.find("\"2  line%0D%0Abreak \xE9 C:\\x\"\r\n"), std::string::npos);
     EXPECT_NE(bytes.find("\r\n-3 \r\n-40 \r\n 7 \r\n"), std::string::npos);
 
     HallOfFame back;
@@ -188,20 +198,20 @@ TEST_F(HallOfFameTest, WritingAndReadingBackKeepsEveryEntry) {
     getHOF(again);
     EXPECT_EQ(again.hof.hofCount, 2);
     EXPECT_EQ(again.hof.hofTable[1], first);
-    EXPECT_EQ(again.hof.hofTable[2].name, "2  line\r\nbreak \xE9");
+    EXPECT_EQ(again.hof.hofTable[2].name, "2  line\r\nbreak \xE9 C:\\x");
 }
 
 TEST_F(HallOfFameTest, FilesOfTheOldProgramReadAsWritten) {
-    // No escapes there: a lone backslash is itself; blanks around numbers and
-    // a game code with inner blanks are kept.
+    // No escapes there: a lone percent sign is itself; blanks around numbers
+    // and a game code with inner blanks are kept.
     dir.write(kHofFileName,
-              "2\r\n  150\r\n85 \r\n 0\r\n k v t\r\n\"3  C:\\dir\\Ann\"\r\n1/2/2003\r\n"
+              "2\r\n  150\r\n85 \r\n 0\r\n k v t\r\n\"3  C:\\dir 100% Ann\"\r\n1/2/2003\r\n"
               " 90 \r\n 40 \r\n 0 \r\nkvtlonger\r\n\"1  Bo\"\r\n\r\n");
     getHOF(state);
     ASSERT_EQ(state.hof.hofCount, 2);
     EXPECT_EQ(state.hof.hofTable[1].score, 150);
     EXPECT_EQ(state.hof.hofTable[1].gameCode, " k v t  ");
-    EXPECT_EQ(state.hof.hofTable[1].name, "3  C:\\dir\\Ann");
+    EXPECT_EQ(state.hof.hofTable[1].name, "3  C:\\dir 100% Ann");
     EXPECT_EQ(state.hof.hofTable[1].date, "1/2/2003");
     EXPECT_EQ(state.hof.hofTable[2].gameCode, "kvtlonge");
     EXPECT_EQ(state.hof.hofTable[2].date, "");
