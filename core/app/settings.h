@@ -1,9 +1,17 @@
 #pragma once
-// The settings of the game, kept in kvt.INI between runs.
+// The settings of the game, kept in kvt.INI between runs (ini.h reads and
+// writes the file). A fresh Settings holds the defaults the game starts from
+// when the file is missing or cannot be read:
+//   5 questions a game, difficulty 1 to 1, log level 1, period 0 (Ancient),
+//   sound on, question kinds 1 to 13 enabled and kind 0 off, no player name,
+//   no e-mail address, the background picture kvtback.png, window slots never
+//   saved (all zero, so every form keeps its designed size), and the six kept
+//   values of lines 3 and 4 all 0.
 
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace kvt {
 
@@ -12,17 +20,36 @@ struct FreeValue {
     bool isNumber = true;
     double number = 0;
     std::string text;
+
+    static FreeValue ofNumber(double value) { return FreeValue{true, value, {}}; }
+    // Classifies a text the way the settings reader would: a text that reads
+    // as a whole decimal or real number ("3", " 2.5 ") becomes that number,
+    // anything else stays text. The setup dialog stores its box text this way.
+    static FreeValue ofText(std::string_view text);
+    // The number in plain decimal, or the text.
+    std::string shown() const;
+
+    bool operator==(const FreeValue& other) const;
 };
 
 struct WindowSlot {
     std::int16_t windowState = 0;  // 0 normal, 1 minimised, 2 maximised
     std::int32_t backColour = 0;
-    std::int16_t height = 0;       // outer size in twips
+    std::int16_t height = 0;       // outer size in twips; 0 when never saved
     std::int16_t width = 0;
+
+    bool operator==(const WindowSlot&) const = default;
 };
 
+// Kind flags as the setup dialog writes them: -1 for an enabled kind.
+inline constexpr std::int16_t kKindOn = -1;
+
+// The host of the online hall of fame when kvt.INI names none. The .example
+// name can never reach somebody else's server.
+inline constexpr const char* kDefaultHofHost = "www.tavimar.example";
+
 struct Settings {
-    FreeValue minDifficulty;
+    FreeValue minDifficulty = FreeValue::ofNumber(1);
     std::int16_t maxDifficulty = 1;
     std::int16_t questionsPerGame = 5;
     std::int16_t logLevel = 1;
@@ -35,10 +62,16 @@ struct Settings {
     std::int16_t keptLine4Number = 0;
     std::string playerName;
     std::string playerEmail;
-    std::string backgroundPicture;
+    std::string backgroundPicture = "kvtback.png";
     std::array<WindowSlot, 10> windowSlots{};
     // Kinds 0..14; the file stores 0..13. Kind 0 is never asked.
-    std::array<std::int16_t, 15> kindEnabled{};
+    std::array<std::int16_t, 15> kindEnabled{0,       kKindOn, kKindOn, kKindOn, kKindOn,
+                                             kKindOn, kKindOn, kKindOn, kKindOn, kKindOn,
+                                             kKindOn, kKindOn, kKindOn, kKindOn, 0};
+    // Host of the online hall of fame; kvt.INI line 30 when not the default.
+    std::string hofHost = kDefaultHofHost;
+
+    bool operator==(const Settings&) const = default;
 };
 
 }  // namespace kvt

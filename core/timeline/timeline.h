@@ -34,6 +34,8 @@ struct Person {
     std::int16_t spare3 = 0;
     std::string spareText2;
     std::string spareText3;
+
+    bool operator==(const Person&) const = default;
 };
 
 struct Event {
@@ -60,12 +62,16 @@ struct Event {
     std::string spareText2;
     std::string spareText3;
     std::int16_t active = 0;
+
+    bool operator==(const Event&) const = default;
 };
 
 struct NameEntry {
     std::string name;
     // 24-bit RGB, red in the low byte.
     std::int32_t colour = 0;
+
+    bool operator==(const NameEntry&) const = default;
 };
 
 // Entries 1..count(); entry 0 always exists and has an empty name.
@@ -79,6 +85,8 @@ public:
     const NameEntry& operator[](int k) const { return m_entries[static_cast<std::size_t>(k)]; }
     // The entry's name, or an empty name for a number outside 0..count().
     const std::string& nameOf(int k) const;
+
+    bool operator==(const NameList&) const = default;
 
 private:
     std::vector<NameEntry> m_entries;

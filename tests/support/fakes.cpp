@@ -104,13 +104,15 @@ std::string TempDir::read(const std::string& name) const {
     return text.str();
 }
 
-static std::filesystem::path fromEnv(const char* name) {
+// The environment wins (a copied program folder); the build's own folders are
+// the fallback.
+static std::filesystem::path fromEnv(const char* name, const char* built) {
     const char* value = std::getenv(name);
-    if (!value) throw std::runtime_error(std::string(name) + " is not set (run the tests via ctest)");
-    return value;
+    return value ? value : built;
 }
 
-std::filesystem::path sourceDir() { return fromEnv("KVT_SOURCE_DIR"); }
-std::filesystem::path programDir() { return fromEnv("KVT_PROGRAM_DIR"); }
+std::filesystem::path sourceDir() { return fromEnv("KVT_SOURCE_DIR", KVT_BUILT_SOURCE_DIR); }
+std::filesystem::path programDir() { return fromEnv("KVT_PROGRAM_DIR", KVT_BUILT_PROGRAM_DIR); }
+std::filesystem::path testDataDir() { return fromEnv("KVT_TEST_DATA_DIR", KVT_BUILT_TEST_DATA_DIR); }
 
 }  // namespace kvt::test

@@ -125,8 +125,9 @@ private:
     std::filesystem::path m_path;
 };
 
-// Folder of the shipped data files and the program folder of the build.
+// The source tree, the program folder of the build, and tests/data.
 std::filesystem::path sourceDir();
 std::filesystem::path programDir();
+std::filesystem::path testDataDir();
 
 }  // namespace kvt::test

@@ -1,0 +1,56 @@
+#include "core/app/form_state.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/app/ini.h"
+#include "core/app/state.h"
+
+namespace kvt {
+
+namespace {
+
+constexpr int kScoreFormSlot = 3;
+
+std::int16_t toSlotSize(int twips) {
+    // A window larger than the file's 16-bit field (about 2180 pixels) is
+    // stored at the largest size the field holds rather than wrapping.
+    return static_cast<std::int16_t>(std::clamp(twips, 0, 32767));
+}
+
+}  // namespace
+
+bool formState(State& state, FormWindow& form, int slot, int mode) {
+    if (state.formStateBusy) {
+        state.formStateBusy = false;
+        return true;
+    }
+    state.formStateBusy = true;
+    if (slot == kScoreFormSlot || slot < 0 || slot >= static_cast<int>(state.settings.windowSlots.size())) {
+        state.formStateBusy = false;
+        return true;
+    }
+    WindowSlot& saved = state.settings.windowSlots[static_cast<std::size_t>(slot)];
+    bool written = true;
+    if (mode == formmode::restore) {
+        // Taken before the first setter: the resize events it raises may save
+        // the form's in-between size into this very slot.
+        const WindowSlot wanted = saved;
+        if (wanted.width > 0 && wanted.height > 0) {
+            form.setWindowState(wanted.windowState);
+            form.setWidthTwips(wanted.width);
+            form.setHeightTwips(wanted.height);
+        }
+    } else {
+        saved.windowState = form.windowState();
+        saved.backColour = form.backColour();
+        saved.width = toSlotSize(form.widthTwips());
+        saved.height = toSlotSize(form.heightTwips());
+        std::string error;
+        written = saveIni(state, error);
+    }
+    state.formStateBusy = false;
+    return written;
+}
+
+}  // namespace kvt

@@ -1,0 +1,81 @@
+#include "core/app/startup.h"
+
+#include <algorithm>
+
+#include "core/app/ini.h"
+#include "core/app/question_log.h"
+#include "core/app/sounds.h"
+#include "core/app/state.h"
+#include "core/halloffame/hall_of_fame.h"
+#include "core/timeline/timeline_reader.h"
+
+namespace kvt {
+
+namespace {
+
+constexpr const char* kKindNames[14] = {
+    "Name",
+    "Dates for person",
+    "Who was?",
+    "Faction, date",
+    "Faction, occupation",
+    "Occupation, date",
+    "People by date",
+    "Dates for event",
+    "What happened on?",
+    "Nation, date",
+    "Nation, group",
+    "Group, date",
+    "Which nations were involved?",
+    "Events by date",
+};
+
+constexpr const char* kPeriodNames[4] = {"Ancient", "Classic", "Medieval", "Modern"};
+
+}  // namespace
+
+void initTables(State& state) {
+    for (std::size_t kind = 0; kind < 14; ++kind) state.questions.kindNames[kind] = kKindNames[kind];
+    state.questions.kindNames[14].clear();
+    for (std::size_t period = 0; period < 4; ++period) state.periodNames[period] = kPeriodNames[period];
+}
+
+void initGame(State& state, Platform& platform) {
+    platform.random.reseed(platform.clock.seed());
+    state.log.onlineExport = false;
+
+    const IniLoad ini = loadIni(state);
+    if (ini.status == IniLoad::Status::Faulty) {
+        platform.boxes.message(std::string("The settings file ") + kIniFileName +
+                               " could not be read:" + crlf + ini.description + crlf +
+                               "The game starts with its default settings.");
+    }
+
+    getHOF(state);
+
+    initTables(state);
+}
+
+void loadPeriod(State& state, MessageBoxes& boxes) {
+    Settings& settings = state.settings;
+    if (settings.currentPeriod < 0 || settings.currentPeriod > 3) settings.currentPeriod = 0;
+    if (state.periodNames[0].empty()) initTables(state);
+
+    Timeline& timeline = state.timeline;
+    timeline.dataFileName =
+        state.periodNames[static_cast<std::size_t>(settings.currentPeriod)] + kTimelineExtension;
+    loadTimeline(timeline, state.file(timeline.dataFileName), boxes);
+
+    // A count of -1 reads as "no records"; it must not shrink the counters
+    // the other table needs.
+    const int counters = std::max<int>(timeline.npeople, 0) + std::max<int>(timeline.nevents, 0) + 1;
+    state.questions.useCount.assign(static_cast<std::size_t>(counters), 0);
+}
+
+void finishStartUp(State& state, Platform& platform) {
+    clearLog(state);
+    loadPeriod(state, platform.boxes);
+    getMedia(state, platform.boxes, platform.sound);
+}
+
+}  // namespace kvt

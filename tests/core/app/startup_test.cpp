@@ -1,0 +1,124 @@
+#include "core/app/startup.h"
+
+#include <gtest/gtest.h>
+
+#include "core/app/ini.h"
+#include "core/app/random.h"
+#include "core/app/state.h"
+#include "support/fakes.h"
+#include "support/timeline_text.h"
+
+namespace kvt {
+namespace {
+
+class StartUp : public ::testing::Test {
+protected:
+    StartUp() { state.programDir = dir.path(); }
+    test::TempDir dir;
+    State state;
+    test::FakePlatform fake;
+    Platform platform = fake.platform();
+};
+
+TEST_F(StartUp, TablesHoldTheKindAndPeriodNames) {
+    initTables(state);
+    const std::array<std::string, 15> kinds = {
+        "Name", "Dates for person", "Who was?", "Faction, date", "Faction, occupation",
+        "Occupation, date", "People by date", "Dates for event", "What happened on?",
+        "Nation, date", "Nation, group", "Group, date", "Which nations were involved?",
+        "Events by date", ""};
+    EXPECT_EQ(state.questions.kindNames, kinds);
+    const std::array<std::string, 4> periods = {"Ancient", "Classic", "Medieval", "Modern"};
+    EXPECT_EQ(state.periodNames, periods);
+}
+
+TEST_F(StartUp, InitGameSeedsFromTheClockReadsTheSettingsAndFillsTheTables) {
+    state.log.onlineExport = true;
+    Settings saved;
+    saved.questionsPerGame = 8;
+    saved.playerName = "Ann";
+    dir.write(kIniFileName, formatIni(saved));
+    fake.clock.seedValue = 424242;
+
+    initGame(state, platform);
+
+    SeededRandom expected(424242);
+    EXPECT_EQ(fake.random.next(), expected.next());
+    EXPECT_FALSE(state.log.onlineExport);
+    EXPECT_EQ(state.settings, saved);
+    EXPECT_EQ(state.questions.kindNames[13], "Events by date");
+    EXPECT_TRUE(fake.boxes.messages.empty());
+}
+
+TEST_F(StartUp, AMissingSettingsFileIsQuietAndAFaultyOneIsReported) {
+    initGame(state, platform);
+    EXPECT_TRUE(fake.boxes.messages.empty());
+    EXPECT_EQ(state.settings, Settings{});
+
+    dir.write(kIniFileName, " 1  1  5  1 \r\n 0  1  8  8 \r\n");
+    state.settings.questionsPerGame = 9;
+    initGame(state, platform);
+    ASSERT_EQ(fake.boxes.messages.size(), 1u);
+    EXPECT_NE(fake.boxes.messages[0].find("kvt.INI"), std::string::npos);
+    EXPECT_NE(fake.boxes.messages[0].find("at line 3"), std::string::npos) << fake.boxes.messages[0];
+    EXPECT_EQ(state.settings, Settings{});
+}
+
+TEST_F(StartUp, LoadPeriodReadsThePeriodsFileAndMakesFreshUseCounts) {
+    test::TimelineText text = test::smallTimeline();
+    text.person(test::record("Di", 7, 0, 8, 0, {1, 1}));   // 4 people, 3 events
+    dir.write("Medieval.kv3", text.text());
+    initTables(state);
+    state.settings.currentPeriod = 2;
+    state.questions.useCount = {3, -2, 5};
+
+    loadPeriod(state, fake.boxes);
+
+    EXPECT_TRUE(fake.boxes.messages.empty()) << fake.boxes.messages.front();
+    EXPECT_EQ(state.timeline.dataFileName, "Medieval.kv3");
+    EXPECT_EQ(state.timeline.npeople, 4);
+    EXPECT_EQ(state.timeline.nevents, 3);
+    EXPECT_EQ(state.questions.useCount, std::vector<std::int16_t>(8, 0));
+}
+
+TEST_F(StartUp, AMissingTimelineIsReportedAndLeavesOneUseCounter) {
+    initTables(state);
+    state.settings.currentPeriod = 1;
+    loadPeriod(state, fake.boxes);
+    EXPECT_EQ(state.timeline.dataFileName, "Classic.kv3");
+    ASSERT_FALSE(fake.boxes.messages.empty());
+    EXPECT_EQ(fake.boxes.messages[0], "errhandler: ");
+    EXPECT_EQ(state.questions.useCount, std::vector<std::int16_t>(1, 0));
+}
+
+TEST_F(StartUp, APeriodOutsideTheFourLoadsAncient) {
+    dir.write("Ancient.kv3", test::smallTimeline().text());
+    for (std::int16_t period : {4, -1, 200}) {
+        state.settings.currentPeriod = period;
+        loadPeriod(state, fake.boxes);
+        EXPECT_EQ(state.settings.currentPeriod, 0) << period;
+        EXPECT_EQ(state.timeline.dataFileName, "Ancient.kv3") << period;
+        EXPECT_EQ(state.timeline.npeople, 3) << period;
+    }
+    EXPECT_TRUE(fake.boxes.messages.empty());
+}
+
+TEST_F(StartUp, FinishStartUpEmptiesTheLogLoadsThePeriodAndReadsTheSounds) {
+    dir.write("kvtquiz.log", "old lines\r\n");
+    dir.write("Ancient.kv3", test::smallTimeline().text());
+    std::string sounds;
+    for (int slot = 0; slot < 16; ++slot) sounds += "s" + std::to_string(slot) + ".wav\r\n";
+    dir.write("kvtsnd.dat", sounds);
+    initGame(state, platform);
+
+    finishStartUp(state, platform);
+
+    EXPECT_EQ(dir.read("kvtquiz.log"), "");
+    EXPECT_EQ(state.timeline.npeople, 3);
+    EXPECT_EQ(state.questions.useCount.size(), 7u);
+    EXPECT_EQ(state.sounds.soundNames[15], "s15.wav");
+    EXPECT_TRUE(fake.boxes.messages.empty());
+}
+
+}  // namespace
+}  // namespace kvt
