@@ -4,12 +4,12 @@
 #include <string>
 
 #include "core/app/state.h"
+#include "tools/check.h"
 
 namespace {
 
-const char* kUsage =
-    "Usage: kvttool --version\n"
-    "       kvttool --help\n";
+const std::string kUsage = std::string("Usage: kvttool --version\n") +
+                          "       kvttool --help\n" + kvt::tool::kCheckUsage;
 
 }  // namespace
 
@@ -21,6 +21,9 @@ int main(int argc, char** argv) {
     if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
         std::cout << kvt::kGameTitle << " companion tool\n\n" << kUsage;
         return 0;
+    }
+    if (argc >= 2 && std::strcmp(argv[1], "check") == 0) {
+        return kvt::tool::runCheck(argc - 2, argv + 2);
     }
     std::cerr << kUsage;
     return 2;

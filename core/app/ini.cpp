@@ -60,6 +60,11 @@ void appendSlotLine(std::string& out, const Settings& settings, const SlotOrder&
     out += kLineEnd;
 }
 
+// A blank host names none, so it is the default too.
+bool hasOwnHost(const Settings& s) {
+    return s.hofHost != kDefaultHofHost && s.hofHost.find_first_not_of(" \t") != std::string::npos;
+}
+
 }  // namespace
 
 std::string escapeIniText(std::string_view text, bool unquoted) {
@@ -140,6 +145,9 @@ std::string formatIni(const Settings& s) {
         appendNumber(out, static_cast<long long>(s.kindEnabled[static_cast<std::size_t>(kind)]));
         out += kLineEnd;
     }
+    // Only a host other than the default gets line 30, so a default file
+    // keeps the 29 lines the older program writes and reads.
+    if (hasOwnHost(s)) out += escapeIniText(s.hofHost, true) + kLineEnd;
     return out;
 }
 
@@ -175,6 +183,10 @@ Settings parseIni(std::string_view bytes) {
     }
 
     for (int kind = 0; kind <= 13; ++kind) s.kindEnabled[static_cast<std::size_t>(kind)] = in.int16Field();
+    if (!in.atEnd()) {
+        s.hofHost = unescapeIniText(in.textField());
+        if (!hasOwnHost(s)) s.hofHost = kDefaultHofHost;
+    }
     return s;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The settings file kvt.INI: 29 lines ending CR LF, laid out as
+// The settings file kvt.INI: 29 lines (30 with a host) ending CR LF, laid out as
 //    1  minDifficulty maxDifficulty questionsPerGame logLevel
 //    2  currentPeriod soundOn 8 8       (the two 8s are ignored when read)
 //  3-4  two free values and a number each, kept as read
@@ -8,6 +8,8 @@
 // 8-11  windowState, backColour, height, width of slots 0, 1, 3, 2, 4
 // 12-15 the same of slots 5 to 9
 // 16-29 kindEnabled 0 to 13, one a line
+//   30  hofHost (unquoted), only when it is not kDefaultHofHost; a file
+//       without it reads the default host
 // Numbers are written " 5 " / "-3 " (a blank before a non-negative number,
 // one after every number).
 //

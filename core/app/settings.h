@@ -44,6 +44,10 @@ struct WindowSlot {
 // Kind flags as the setup dialog writes them: -1 for an enabled kind.
 inline constexpr std::int16_t kKindOn = -1;
 
+// The host of the online hall of fame when kvt.INI names none. The .example
+// name can never reach somebody else's server.
+inline constexpr const char* kDefaultHofHost = "www.tavimar.example";
+
 struct Settings {
     FreeValue minDifficulty = FreeValue::ofNumber(1);
     std::int16_t maxDifficulty = 1;
@@ -64,6 +68,8 @@ struct Settings {
     std::array<std::int16_t, 15> kindEnabled{0,       kKindOn, kKindOn, kKindOn, kKindOn,
                                              kKindOn, kKindOn, kKindOn, kKindOn, kKindOn,
                                              kKindOn, kKindOn, kKindOn, kKindOn, 0};
+    // Host of the online hall of fame; kvt.INI line 30 when not the default.
+    std::string hofHost = kDefaultHofHost;
 
     bool operator==(const Settings&) const = default;
 };

@@ -6,6 +6,7 @@
 #include "core/app/question_log.h"
 #include "core/app/sounds.h"
 #include "core/app/state.h"
+#include "core/halloffame/hall_of_fame.h"
 #include "core/timeline/timeline_reader.h"
 
 namespace kvt {
@@ -50,8 +51,7 @@ void initGame(State& state, Platform& platform) {
                                "The game starts with its default settings.");
     }
 
-    // The hall of fame (getHOF, kvt.hof) is read here, before the tables, once
-    // the hall-of-fame table and file exist.
+    getHOF(state);
 
     initTables(state);
 }

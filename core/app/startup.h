@@ -27,7 +27,8 @@ void initTables(State& state);
 
 // Seeds the random source from the clock, turns the online export off, reads
 // kvt.INI (a faulty file is reported in a box and the defaults are used; a
-// missing one silently gives the defaults), then initTables.
+// missing one silently gives the defaults), reads kvt.hof (getHOF), then
+// initTables.
 void initGame(State& state, Platform& platform);
 
 // Loads the timeline of settings.currentPeriod: dataFileName becomes the

@@ -88,16 +88,15 @@ void readTail(FieldReader& in, Record& r) {
     r.spareText3 = in.textField();
 }
 
-void readList(FieldReader& in, NameList& list, int& countLine, std::vector<int>* entryLines) {
+void readList(FieldReader& in, NameList& list) {
     in.skipLine();
-    countLine = in.lineNumber();
+    const int countLine = in.lineNumber();
     const std::int16_t n = in.int16Field();
     if (n < 0) {
         failAt(ReadFailure::Kind::Invalid, countLine, "Invalid list count", std::to_string(n));
     }
     list.resize(n);
     for (int k = 1; k <= n; ++k) {
-        if (entryLines) entryLines->push_back(in.lineNumber());
         in.skipLine();
         list[k].name = in.wholeLine();
         const int line = in.lineNumber();
@@ -121,10 +120,8 @@ bool paletteColour(std::int32_t number, std::int32_t& rgb) {
     return true;
 }
 
-bool readTimeline(Timeline& t, std::string_view bytes, std::string& failure,
-                  TimelineLayout* layout) {
+bool readTimeline(Timeline& t, std::string_view bytes, std::string& failure) {
     FieldReader in(bytes);
-    if (layout) *layout = TimelineLayout{};
     try {
         t.earliestDate = Timeline::kEarliestStart;
         t.latestDate = Timeline::kLatestStart;
@@ -137,7 +134,6 @@ bool readTimeline(Timeline& t, std::string_view bytes, std::string& failure,
 
         in.skipLine();
         for (int i = 0; i < np; ++i) {
-            if (layout) layout->personLines.push_back(in.lineNumber());
             Person& p = t.people[static_cast<std::size_t>(i)];
             in.skipLine();
             readHead(in, t, p);
@@ -148,7 +144,6 @@ bool readTimeline(Timeline& t, std::string_view bytes, std::string& failure,
         }
         in.skipLine();
         for (int i = 0; i < ne; ++i) {
-            if (layout) layout->eventLines.push_back(in.lineNumber());
             Event& e = t.events[static_cast<std::size_t>(i)];
             in.skipLine();
             readHead(in, t, e);
@@ -158,12 +153,8 @@ bool readTimeline(Timeline& t, std::string_view bytes, std::string& failure,
             readTail(in, e);
             finishRecord(e);
         }
-        NameList* lists[4] = {&t.factions, &t.occupations, &t.groups, &t.nations};
-        for (int l = 0; l < 4; ++l) {
-            int countLine = 0;
-            readList(in, *lists[l], countLine, layout ? &layout->entryLines[l] : nullptr);
-            if (layout) layout->listCountLines[l] = countLine;
-        }
+        NameList* const lists[4] = {&t.factions, &t.occupations, &t.groups, &t.nations};
+        for (NameList* list : lists) readList(in, *list);
     } catch (const ReadFailure& e) {
         failure = e.what();
         t.touch();

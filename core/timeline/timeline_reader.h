@@ -10,7 +10,6 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "core/app/platform.h"
 #include "core/timeline/timeline.h"
@@ -23,23 +22,11 @@ namespace kvt {
 // Never throws for a bad or missing file.
 void loadTimeline(Timeline& timeline, const std::filesystem::path& path, MessageBoxes& boxes);
 
-// Where the reader found things, for tools that point a person at a line.
-// Line numbers count from 1; a block's line is that of its separator line.
-struct TimelineLayout {
-    std::vector<int> personLines;
-    std::vector<int> eventLines;
-    // factions, occupations, groups, nations: the count line, then the
-    // separator line of each entry (index k-1 for entry k).
-    int listCountLines[4] = {0, 0, 0, 0};
-    std::vector<int> entryLines[4];
-};
-
 // The file's bytes already in memory: steps 2 onwards of loadTimeline
 // (the date range is reset here). Returns true on success; on failure
 // returns false with the description ("... at line N") in `failure`, without
-// raising any message box. `layout`, when given, receives the block lines.
-bool readTimeline(Timeline& timeline, std::string_view bytes, std::string& failure,
-                  TimelineLayout* layout = nullptr);
+// raising any message box.
+bool readTimeline(Timeline& timeline, std::string_view bytes, std::string& failure);
 
 // The two message boxes of a failed load, worded from the store as it stands.
 void reportTimelineFailure(const Timeline& timeline, const std::string& description,

@@ -421,17 +421,5 @@ TEST(TimelineReader, AnEmptyTimelineKeepsTheStartingRangeAndAfterTheNationsNothi
     EXPECT_EQ(l.timeline.currentEvent, 0);
 }
 
-TEST(TimelineReader, LayoutRecordsTheLineOfEveryBlockAndEntry) {
-    Timeline t;
-    TimelineLayout layout;
-    std::string failure;
-    ASSERT_TRUE(readTimeline(t, test::smallTimeline().text(), failure, &layout));
-    EXPECT_EQ(layout.personLines, (std::vector<int>{4, 16, 28}));
-    EXPECT_EQ(layout.eventLines, (std::vector<int>{41, 53, 65}));
-    EXPECT_EQ(layout.listCountLines[0], 78);
-    EXPECT_EQ(layout.listCountLines[3], 102);
-    EXPECT_EQ(layout.entryLines[3], (std::vector<int>{103, 106}));
-}
-
 }  // namespace
 }  // namespace kvt

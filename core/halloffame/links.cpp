@@ -1,0 +1,217 @@
+#include "core/halloffame/links.h"
+
+#include <algorithm>
+#include <array>
+#include <system_error>
+
+#include "core/app/platform.h"
+#include "core/app/settings.h"
+#include "core/app/state.h"
+#include "core/app/text.h"
+
+namespace kvt {
+
+namespace {
+
+// Windows-1252 bytes 0x80..0x9F as Unicode; the rest of the code page is
+// Latin-1. The five undefined bytes map to the control of the same number.
+constexpr std::array<char32_t, 32> kHighControls = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+void appendUtf8(std::string& out, unsigned char byte) {
+    char32_t c = byte;
+    if (byte >= 0x80 && byte <= 0x9F) c = kHighControls[byte - 0x80];
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+// ASCII only, whatever the locale the front end has set.
+bool isAsciiLetter(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool isAsciiAlnum(unsigned char c) { return isAsciiLetter(c) || (c >= '0' && c <= '9'); }
+
+bool isUnreserved(unsigned char c) {
+    return isAsciiAlnum(c) || c == '-' || c == '.' || c == '_' || c == '~';
+}
+
+std::string lower(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return out;
+}
+
+std::string_view trimBlanks(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    return text;
+}
+
+bool hasControlCharacter(std::string_view text) {
+    return std::any_of(text.begin(), text.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte < 0x20 || byte == 0x7F;
+    });
+}
+
+// "name:" at the start, with a name of two or more scheme characters (one
+// letter and a colon is a Windows drive, which is a path).
+bool startsWithScheme(std::string_view text) {
+    const auto colon = text.find(':');
+    if (colon == std::string_view::npos || colon < 2) return false;
+    if (!isAsciiLetter(static_cast<unsigned char>(text[0]))) return false;
+    return std::all_of(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(colon), [](char c) {
+        return isAsciiAlnum(static_cast<unsigned char>(c)) || c == '+' || c == '-' || c == '.';
+    });
+}
+
+// Pages, texts, pictures and PDF files: what a data file's link or picture
+// may name. Everything else might be run rather than shown.
+bool isDocumentName(const std::filesystem::path& path) {
+    static const std::array<const char*, 10> kinds = {".htm", ".html", ".txt", ".pdf", ".rtf",
+                                                      ".jpg", ".jpeg", ".gif", ".png", ".bmp"};
+    const std::string extension = lower(path.extension().string());
+    return std::find(kinds.begin(), kinds.end(), extension) != kinds.end();
+}
+
+bool isInside(const std::filesystem::path& path, const std::filesystem::path& folder) {
+    auto p = path.begin();
+    for (auto f = folder.begin(); f != folder.end(); ++f, ++p) {
+        if (f->empty()) continue;   // a trailing separator
+        if (p == path.end() || *p != *f) return false;
+    }
+    return p != path.end();
+}
+
+LinkCheck refuse(std::string reason) {
+    LinkCheck check;
+    check.reason = std::move(reason);
+    return check;
+}
+
+constexpr const char* kOnlyThese =
+    "only web addresses (http or https) and documents in the program folder can be opened";
+
+}  // namespace
+
+std::string encodeQueryValue(std::string_view text) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string utf8;
+    for (char c : text) appendUtf8(utf8, static_cast<unsigned char>(c));
+    std::string out;
+    out.reserve(utf8.size() * 3);
+    for (char c : utf8) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (isUnreserved(byte)) {
+            out += c;
+        } else {
+            out += '%';
+            out += hex[byte >> 4];
+            out += hex[byte & 0x0F];
+        }
+    }
+    return out;
+}
+
+std::string onlineHofAddress(std::string_view host) {
+    if (!isSet(host)) host = kDefaultHofHost;
+    return "http://" + std::string(host) + kHofPath + "?game=" + kHofGameCode;
+}
+
+std::string submissionAddress(std::string_view host, long long score, std::string_view name,
+                              long long maxDifficulty, std::string_view email) {
+    if (!isSet(host)) host = kDefaultHofHost;
+    // The difficulty belongs to the value of b, as the server reads it; its
+    // blank goes out as %20, which is what a browser would send for it.
+    return "http://" + std::string(host) + kHofPath + "?game=" + kHofGameCode +
+           "&a=" + numberText(score) + "&b=" + encodeQueryValue(name) + "%20dif=" +
+           numberText(maxDifficulty) + "&c=" + encodeQueryValue(email);
+}
+
+LinkCheck checkLink(std::string_view target, const std::filesystem::path& programDir) {
+    const std::string_view text = trimBlanks(target);
+    if (text.empty()) return refuse("there is nothing to open");
+    if (hasControlCharacter(text)) return refuse("it holds a control character");
+
+    if (startsWithScheme(text)) {
+        const std::string start = lower(text.substr(0, 8));
+        const bool web = start.rfind("http://", 0) == 0 || start.rfind("https://", 0) == 0;
+        const std::size_t hostStart = text.find("//") + 2;
+        if (!web || hostStart >= text.size() || text[hostStart] == '/') return refuse(kOnlyThese);
+        LinkCheck check;
+        check.kind = LinkKind::Web;
+        check.target = std::string(text);
+        return check;
+    }
+
+    // A local name: links in the data files may use Windows separators.
+    std::string name(text);
+    std::replace(name.begin(), name.end(), '\\', '/');
+    std::error_code ec;
+    const std::filesystem::path folder = std::filesystem::weakly_canonical(
+        std::filesystem::absolute(programDir, ec), ec);
+    if (ec) return refuse("the program folder cannot be found");
+    const std::filesystem::path resolved =
+        std::filesystem::weakly_canonical(folder / std::filesystem::path(name), ec);
+    if (ec) return refuse("the name cannot be resolved");
+    if (!isInside(resolved, folder)) return refuse("it lies outside the program folder");
+    // Both the name as written and what a link in the folder points to must
+    // be a document.
+    if (!isDocumentName(std::filesystem::path(name)) || !isDocumentName(resolved)) {
+        return refuse("it is not a document (pages, texts, pictures and PDF files only)");
+    }
+    const auto status = std::filesystem::status(resolved, ec);
+    if (!ec && std::filesystem::exists(status)) {
+        if (!std::filesystem::is_regular_file(status)) return refuse("it is not a file");
+        using std::filesystem::perms;
+        if ((status.permissions() & (perms::owner_exec | perms::group_exec | perms::others_exec)) !=
+            perms::none) {
+            return refuse("it is marked as a program");
+        }
+    }
+    // A missing document is handed on all the same: the desktop's failure to
+    // open it passes silently, like a web page that does not answer.
+    LinkCheck check;
+    check.kind = LinkKind::LocalDocument;
+    check.target = resolved.string();
+    return check;
+}
+
+bool openLink(std::string_view target, const std::filesystem::path& programDir,
+              LinkOpener& links, MessageBoxes& boxes) {
+    const LinkCheck check = checkLink(target, programDir);
+    if (check.kind == LinkKind::Refused) {
+        boxes.message("Cannot open \"" + std::string(target) + "\": " + check.reason + ".");
+        return false;
+    }
+    links.open(check.target);
+    return true;
+}
+
+std::string editLinkPrompt() {
+    return std::string("Enter a URL in the form: ") + crlf + "   '" + kEditLinkExample + "'" +
+           crlf + "for an internet link, or " + crlf + "    'mypage.htm' for a local link";
+}
+
+void editLink(std::string_view url, const std::filesystem::path& programDir, LinkOpener& links,
+              MessageBoxes& boxes) {
+    if (url.empty()) {
+        boxes.message(editLinkPrompt());
+        return;
+    }
+    openLink(url, programDir, links, boxes);
+}
+
+}  // namespace kvt

@@ -1,0 +1,36 @@
+#pragma once
+// What the name-entry form (form NameEntry) does, apart from drawing it.
+
+#include <cstddef>
+#include <string>
+
+namespace kvt {
+
+struct State;
+class SoundOutput;
+
+inline constexpr std::size_t kNameEntryNameMax = 20;    // Name1
+inline constexpr std::size_t kNameEntryEmailMax = 30;   // email
+inline constexpr int kNameEntrySound = 9;
+
+// "You have made number " rank " on the Hall of Fame list. Please enter your name:"
+std::string nameEntryPrompt(int rank);
+
+// What the form shows when it opens.
+struct NameEntryTexts {
+    std::string prompt;   // Label1
+    std::string name;     // Name1, from playerName
+    std::string email;    // email, from playerEmail
+};
+
+// Load of the form: clears webEntry, plays sound slot 9, and gives the texts.
+NameEntryTexts loadNameEntry(State& state, SoundOutput& sound);
+
+// "Website HOF entry": asks for the online entry as well; the form then closes.
+void chooseWebEntry(State& state);
+
+// Unload, whichever button closed the form: the texts become playerName and
+// playerEmail as they stand, an empty name or address included.
+void unloadNameEntry(State& state, const std::string& name, const std::string& email);
+
+}  // namespace kvt
