@@ -7,6 +7,7 @@
 
 #include "core/app/files.h"
 #include "core/editor/statistics.h"
+#include "core/questions/coverage.h"
 #include "core/timeline/lint.h"
 #include "core/timeline/timeline_reader.h"
 #include "tools/line_boxes.h"
@@ -45,6 +46,10 @@ int runCheck(int argc, char** args) {
 
     for (const std::string& line : timelineStatistics(timeline)) std::cout << line << '\n';
     bool clean = loaded;
+    // What the game could ask from a file that loads: one line per kind.
+    if (lint && loaded) {
+        for (const KindCoverage& kind : kindCoverage(timeline)) std::cout << coverageText(kind) << '\n';
+    }
     if (lint && opened) {
         for (const LintFinding& finding : lintTimeline(timeline, bytes, loaded)) {
             std::cout << findingText(finding) << '\n';
