@@ -10,31 +10,10 @@
 #include "core/questions/coverage.h"
 #include "core/timeline/lint.h"
 #include "core/timeline/timeline_reader.h"
+#include "tools/line_boxes.h"
 
 namespace kvt::tool {
 
-namespace {
-
-// Message boxes as lines on standard error: one message a line, so a
-// caller can read them back one by one.
-class LineBoxes final : public MessageBoxes {
-public:
-    void message(const std::string& text) override { std::cerr << oneLine(text) << '\n'; }
-    bool askYesNo(const std::string& text, bool defaultYes) override {
-        std::cerr << oneLine(text) << '\n';
-        return defaultYes;
-    }
-
-private:
-    static std::string oneLine(std::string text) {
-        for (char& c : text) {
-            if (c == '\r' || c == '\n') c = ' ';
-        }
-        return text;
-    }
-};
-
-}  // namespace
 
 int runCheck(int argc, char** args) {
     bool lint = false;
