@@ -1,6 +1,21 @@
 #include "gui/app/qt_screens.h"
 
+#include <QApplication>
+
+#include "gui/play/multiple_choice_form.h"
+#include "gui/play/score_form.h"
+
 namespace kvt::gui {
+
+namespace {
+
+// A form opens over the window the player is looking at.
+QWidget* currentWindow() {
+    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+    return QApplication::activeWindow();
+}
+
+}  // namespace
 
 std::string notAvailableText(const std::string& what) {
     return what + " is not available yet.";
@@ -8,10 +23,12 @@ std::string notAvailableText(const std::string& what) {
 
 void QtScreens::notAvailable(const std::string& what) { m_boxes.message(notAvailableText(what)); }
 
-void QtScreens::showMultipleChoice(MultipleChoice&) { notAvailable("The multiple-choice screen"); }
+void QtScreens::showMultipleChoice(MultipleChoice& screen) {
+    showMultipleChoiceForm(screen, m_state, currentWindow());
+}
 void QtScreens::showMatching(Matching&) { notAvailable("The matching screen"); }
 void QtScreens::showSorting(Sorting&) { notAvailable("The sorting screen"); }
-void QtScreens::showScore(const ScoreReport&) { notAvailable("The score display"); }
+void QtScreens::showScore(const ScoreReport& report) { showScoreForm(report, currentWindow()); }
 void QtScreens::showSetup() { notAvailable("The setup dialog"); }
 void QtScreens::showNameEntry() { notAvailable("The hall-of-fame name entry"); }
 void QtScreens::showHallOfFame() { notAvailable("The hall of fame"); }
