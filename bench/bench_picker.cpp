@@ -3,6 +3,7 @@
 // the version that composes the characteristic texts on every draw.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <string>
 
 #include "core/app/random.h"
@@ -10,6 +11,7 @@
 #include "core/questions/item_text_cache.h"
 #include "core/questions/kinds.h"
 #include "core/questions/picker.h"
+#include "core/timeline/timeline_reader.h"
 #include "tests/support/naive_pick.h"
 
 namespace {
@@ -81,6 +83,16 @@ Timeline ordinaryTimeline() {
     return t;
 }
 
+// The shipped Medieval period, from the program folder beside build/bench.
+Timeline medievalTimeline() {
+    const auto file = std::filesystem::read_symlink("/proc/self/exe").parent_path() / ".." /
+                      "program" / "Medieval.kv3";
+    Timeline t;
+    SilentBoxes boxes;
+    if (std::filesystem::exists(file)) loadTimeline(t, file, boxes);
+    return t;
+}
+
 using PickFn = std::int16_t (*)(State&, Random&, MessageBoxes&, std::int16_t);
 
 template <PickFn pick>
@@ -103,10 +115,11 @@ void failingPick(benchmark::State& bench) {
 
 // One question of five slots. The counts start afresh every 100 questions,
 // as after a load, so the figure is the mean over a period's first 100.
-template <PickFn pick>
+template <PickFn pick, Timeline (*make)() = ordinaryTimeline>
 void question(benchmark::State& bench) {
     State state;
-    state.timeline = ordinaryTimeline();
+    state.timeline = make();
+    if (state.timeline.npeople < 5 || state.timeline.nevents < 5) bench.SkipWithError("no timeline");
     resetUseCounts(state);
     state.questions.currentKind = static_cast<std::int16_t>(bench.range(0));
     SeededRandom random(3);
@@ -126,6 +139,10 @@ void BM_FailingPick_Largest(benchmark::State& bench) { failingPick<pickItem>(ben
 void BM_FailingPick_Largest_Composing(benchmark::State& bench) { failingPick<test::naivePickItem>(bench); }
 void BM_Question_Ordinary(benchmark::State& bench) { question<pickItem>(bench); }
 void BM_Question_Ordinary_Composing(benchmark::State& bench) { question<test::naivePickItem>(bench); }
+void BM_Question_Medieval(benchmark::State& bench) { question<pickItem, medievalTimeline>(bench); }
+void BM_Question_Medieval_Composing(benchmark::State& bench) {
+    question<test::naivePickItem, medievalTimeline>(bench);
+}
 
 // The one-time cost per load and kind: composing every item's text.
 template <Timeline (*make)()>
@@ -142,6 +159,8 @@ BENCHMARK(BM_FailingPick_Largest)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FailingPick_Largest_Composing)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Question_Ordinary)->Arg(3)->Arg(6)->Arg(9)->Arg(13)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Question_Ordinary_Composing)->Arg(3)->Arg(6)->Arg(9)->Arg(13)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Question_Medieval)->DenseRange(1, 13)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Question_Medieval_Composing)->DenseRange(1, 13)->Unit(benchmark::kMicrosecond);
 void BM_ComposeKindTexts_Largest(benchmark::State& bench) { composeKindTexts<largestTimeline>(bench); }
 void BM_ComposeKindTexts_Ordinary(benchmark::State& bench) { composeKindTexts<ordinaryTimeline>(bench); }
 BENCHMARK(BM_ComposeKindTexts_Largest)->Arg(3)->Arg(6)->Unit(benchmark::kMillisecond);

@@ -97,8 +97,11 @@ std::int16_t pickItem(State& state, Random& random, MessageBoxes& boxes, std::in
             int lowest = kLevelCeiling;
             for (int item = 0; item < n && lowest > 1; ++item)
                 if (counts[base + item] < lowest && distinct(ids[item])) lowest = counts[base + item];
-            for (; level <= lowest && level < kLevelCeiling; ++level)
-                for (int draw = 0; draw < kDrawsPerLevel; ++draw) random.next();
+            const int lastIdle = std::min(lowest, kLevelCeiling - 1);
+            if (lastIdle >= level) {
+                random.discard(static_cast<long long>(lastIdle - level + 1) * kDrawsPerLevel);
+                level = lastIdle + 1;
+            }
             continue;
         }
         // The integer part of n * r, exact in double; r < 1 keeps it below n.
