@@ -41,6 +41,11 @@ public:
     virtual ~Random() = default;
     virtual float next() = 0;
     virtual void reseed(std::uint32_t seed) = 0;
+    // Makes `count` draws whose values are not needed, exactly as that many
+    // calls of next() would; a generator may do it faster.
+    virtual void discard(long long count) {
+        for (; count > 0; --count) next();
+    }
 };
 
 // Plays sound files in the background.

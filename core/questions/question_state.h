@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "core/questions/item_text_cache.h"
+
 namespace kvt {
 
 struct QuestionState {
@@ -14,8 +16,11 @@ struct QuestionState {
     std::int16_t currentKind = 0;
     std::array<std::int16_t, 6> questionItems{};
     // Event e at e, person p at nevents + p; npeople + nevents + 1 counters.
+    // Recreated by resetUseCounts after every load.
     std::vector<std::int16_t> useCount;
     bool itemsArePeople = false;
+    // The items' characteristic texts, kept by pickItem between calls.
+    ItemTextCache textCache;
 };
 
 }  // namespace kvt

@@ -1,0 +1,88 @@
+#include "core/play/game.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "core/app/question_log.h"
+#include "core/app/state.h"
+#include "core/app/text.h"
+#include "core/app/window_helpers.h"
+#include "core/halloffame/hall_of_fame.h"
+#include "core/play/multiple_choice.h"
+
+namespace kvt {
+
+void GameScreens::openMultipleChoice() {
+    MultipleChoice screen(m_state, m_platform);
+    if (!screen.closed()) m_platform.screens.showMultipleChoice(screen);
+}
+
+// The matching and sorting screens are not built yet: the round counts their
+// kinds as asked, as it does a kind without a screen.
+void GameScreens::openMatching() {}
+void GameScreens::openSorting() {}
+
+long long adjustedScore(std::int16_t score, std::int16_t maxDifficulty, std::int16_t percent) {
+    const std::int32_t product = static_cast<std::int32_t>(score) * maxDifficulty;
+    return roundHalfEven(static_cast<double>(product) / 100.0 * percent);
+}
+
+void playGame(State& state, Platform& platform) {
+    state.score.currentPlayer = 0;
+    state.score.current() = PlayerScore{};
+    playRound(state, platform, 1);
+
+    const PlayerScore& s = state.score.current();
+    const long long adjusted = adjustedScore(s.score, state.settings.maxDifficulty, s.percent);
+    platform.boxes.message("You scored " + std::to_string(s.score) + " out of " +
+                           std::to_string(s.possible) + " (" + std::to_string(s.percent) + "%)" +
+                           crlf + "Score adjusted for difficulty: " + std::to_string(adjusted));
+    enterHof(state, platform, static_cast<std::int32_t>(adjusted), "kvt", s.percent,
+             state.settings.playerName, 0);
+}
+
+void playRound(State& state, Platform& platform, int /*round*/) {
+    GameScreens screens(state, platform);
+    int asked = 0;
+    long long tried = 0;
+    state.log.exportedCount = 0;
+    while (asked < state.settings.questionsPerGame) {
+        const auto draw = static_cast<std::int16_t>(14.0f * platform.random.next());
+        const std::int16_t kind = limit(draw, 1, 13);
+        if (state.settings.kindEnabled[static_cast<std::size_t>(kind)] != 0) {
+            if (!state.log.onlineExport && !state.log.tabbedExport) {
+                logMsg(state, platform.boxes, "---- Question " + std::to_string(asked + 1), 2, 0);
+            }
+            askQuestion(state, screens, kind);
+            if (state.log.tabbedExport) {
+                asked = state.log.exportedCount;
+                // Sorting questions write nothing to this export; a round that
+                // can draw only such kinds would never end.
+                if (++tried >= 20LL * state.settings.questionsPerGame &&
+                    asked < state.settings.questionsPerGame) {
+                    platform.boxes.message(
+                        "The tabbed export stopped after " + std::to_string(tried) +
+                        " questions with only " + std::to_string(asked) + " of " +
+                        std::to_string(state.settings.questionsPerGame) +
+                        " written: the question types in play (the sorting types) write nothing "
+                        "in the tabbed format. Select other question types in Setup.");
+                    return;
+                }
+            } else {
+                ++asked;
+            }
+        } else {
+            int enabled = 0;
+            for (int k = 1; k <= 13; ++k) enabled += std::abs(state.settings.kindEnabled[static_cast<std::size_t>(k)]);
+            if (enabled == 0) {
+                platform.boxes.message(
+                    "No questions possible with current selections.  Change difficulty levels or "
+                    "question types" + std::to_string(enabled));
+                platform.screens.showSetup();
+            }
+        }
+    }
+}
+
+}  // namespace kvt

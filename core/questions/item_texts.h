@@ -1,0 +1,45 @@
+#pragma once
+// Items as text: an item's dates, an event's nations and the characteristic
+// text by which item picking tells items apart.
+//
+// An item is an index into the people or the events table; which one is
+// given by `itemsArePeople` or by the question kind. An index outside its
+// table reads as an empty record, and a list number outside its list as an
+// empty name, so every text can be built from any numbers.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/timeline/timeline.h"
+
+namespace kvt {
+
+class MessageBoxes;
+struct State;
+
+// The record at `item`, or an empty record when there is none.
+const Person& personAt(const Timeline& timeline, int item);
+const Event& eventAt(const Timeline& timeline, int item);
+
+// The item's dates with their kinds: "1066 to 1087", "ca. 1066 - 1087",
+// "(reign) 1066"; an unknown date kind leaves its part out. From the people
+// table when `people`, else the events table.
+std::string dateText(const Timeline& timeline, bool people, int item, std::string_view joiner);
+// The same, the table chosen by `itemsArePeople`.
+std::string dateText(const State& state, std::int16_t item, std::string_view joiner);
+
+// The event's nations: "Spain, France", or one name when both are the same.
+std::string nationsText(const Timeline& timeline, int event);
+
+// Replaces `out` by the characteristic text of `item` for `kind` (0..13),
+// with kinds 0, 1 and 7 reading the table that `people` names. False, with
+// `out` empty, for any other kind.
+bool composeItemText(std::string& out, const Timeline& timeline, bool people, int item, int kind);
+
+// The characteristic text of the item for the kind, reading `itemsArePeople`
+// where the kind leaves the table open. A kind outside 0..13 shows
+// "No getpstr for " and the kind, and gives the empty text.
+std::string getpstr(const State& state, MessageBoxes& boxes, std::int16_t item, std::int16_t kind);
+
+}  // namespace kvt

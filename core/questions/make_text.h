@@ -1,0 +1,24 @@
+#pragma once
+// The one composer of what the question screens say about items: captions,
+// labels, the sorting review's comparison lines and the answer texts.
+
+#include <cstdint>
+#include <string>
+
+namespace kvt {
+
+class MessageBoxes;
+struct State;
+
+// By mode, for currentKind:
+//   1  the sorting caption ("Sort People by date, earliest on top");
+//   2  the label of item1: its name when item2 is 0, else its characteristic
+//      text;
+//   3  the comparison line "name1 value1 > name2 value2" of a pair;
+//   4  the answer or description text of item1;
+//   5  the question caption (about item1 for kinds 1, 2, 7, 8, 12).
+// Any other mode gives the empty text. Texts end without a question mark.
+std::string makeText(const State& state, MessageBoxes& boxes, std::int16_t mode,
+                     std::int16_t item1, std::int16_t item2);
+
+}  // namespace kvt

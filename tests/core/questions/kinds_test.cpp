@@ -1,0 +1,72 @@
+#include "core/questions/kinds.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/app/state.h"
+
+namespace kvt {
+namespace {
+
+// Records which screen askQuestion opened and the kind it had set by then.
+class RecordingQuestionScreens final : public QuestionScreens {
+public:
+    explicit RecordingQuestionScreens(const State& state) : m_state(state) {}
+    void openMultipleChoice() override { record("mchoice"); }
+    void openMatching() override { record("qmatch"); }
+    void openSorting() override { record("qsort"); }
+    std::vector<std::string> opened;
+    std::vector<int> kindWhenOpened;
+
+private:
+    void record(const char* name) {
+        opened.push_back(name);
+        kindWhenOpened.push_back(m_state.questions.currentKind);
+    }
+    const State& m_state;
+};
+
+TEST(AskQuestion, OpensTheScreenOfEachKindWithCurrentKindSet) {
+    const struct {
+        std::int16_t kind;
+        const char* screen;   // nullptr: no screen
+    } cases[] = {
+        {-1, nullptr},     {0, nullptr},      {1, "mchoice"},   {2, "mchoice"},  {3, "qmatch"},
+        {4, "qmatch"},     {5, "qmatch"},     {6, "qsort"},     {7, "mchoice"},  {8, "mchoice"},
+        {9, "qmatch"},     {10, "qmatch"},    {11, "qmatch"},   {12, "mchoice"}, {13, "qsort"},
+        {14, nullptr},     {15, nullptr},     {32767, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        State state;
+        state.questions.currentKind = 99;
+        RecordingQuestionScreens screens(state);
+        askQuestion(state, screens, c.kind);
+        EXPECT_EQ(state.questions.currentKind, c.kind);
+        if (c.screen) {
+            ASSERT_EQ(screens.opened, std::vector<std::string>{c.screen});
+            EXPECT_EQ(screens.kindWhenOpened, std::vector<int>{c.kind});
+        } else {
+            EXPECT_TRUE(screens.opened.empty());
+        }
+    }
+}
+
+TEST(Kinds, PeopleKindsAreOneToSix) {
+    for (int kind = -1; kind <= 15; ++kind)
+        EXPECT_EQ(kindDrawsPeople(kind), kind >= 1 && kind <= 6) << kind;
+}
+
+TEST(Kinds, NamesAreTheGameTexts) {
+    EXPECT_EQ(kKindNames[0], "Name");
+    EXPECT_EQ(kKindNames[2], "Who was?");
+    EXPECT_EQ(kKindNames[6], "People by date");
+    EXPECT_EQ(kKindNames[8], "What happened on?");
+    EXPECT_EQ(kKindNames[12], "Which nations were involved?");
+    EXPECT_EQ(kKindNames[13], "Events by date");
+}
+
+}  // namespace
+}  // namespace kvt

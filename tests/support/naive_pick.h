@@ -1,0 +1,53 @@
+#pragma once
+// pickItem as the algorithm reads, composing and comparing the characteristic
+// texts on every draw. The engine keeps the texts instead; tests check that
+// both make the same draws and picks, and the benchmark compares their speed.
+
+#include <cstdint>
+#include <string>
+
+#include "core/app/platform.h"
+#include "core/app/state.h"
+#include "core/app/text.h"
+#include "core/questions/item_texts.h"
+#include "core/questions/picker.h"
+
+namespace kvt::test {
+
+inline std::int16_t naivePickItem(State& state, Random& random, MessageBoxes& boxes,
+                                  std::int16_t slot) {
+    QuestionState& q = state.questions;
+    const Timeline& t = state.timeline;
+    const std::int16_t kind = q.currentKind;
+    const bool people = kind >= 1 && kind <= 6;
+    const int n = people ? (t.npeople > 0 ? t.npeople : 0) : (t.nevents > 0 ? t.nevents : 0);
+    const int base = people ? (t.nevents > 0 ? t.nevents : 0) : 0;
+    int level = 1;
+    int tries = 0;
+    std::int16_t result = -1;
+    while (level < 200 && result == -1) {
+        q.itemsArePeople = people;
+        const auto candidate = static_cast<std::int16_t>(static_cast<double>(n) * random.next());
+        const int count = q.useCount[static_cast<std::size_t>(base + candidate)];
+        const std::string text = getpstr(state, boxes, candidate, kind);
+        if (count < level && isSet(text)) {
+            bool distinct = true;
+            for (int s = 0; s < slot; ++s)
+                if (getpstr(state, boxes, q.questionItems[static_cast<std::size_t>(s)], kind) == text)
+                    distinct = false;
+            if (distinct) {
+                q.questionItems[static_cast<std::size_t>(slot)] = candidate;
+                q.useCount[static_cast<std::size_t>(base + candidate)] +=
+                    static_cast<std::int16_t>(slot == 0 ? 10 : 1);
+                result = candidate;
+            }
+        }
+        if (++tries > 400) {
+            ++level;
+            tries = 0;
+        }
+    }
+    return result;
+}
+
+}  // namespace kvt::test

@@ -1,0 +1,93 @@
+#pragma once
+// Small timelines built in code, and a State ready for the question engine.
+
+#include <cstdint>
+#include <string>
+
+#include "core/app/state.h"
+#include "core/questions/kinds.h"
+#include "core/questions/picker.h"
+#include "core/timeline/timeline.h"
+
+namespace kvt::test {
+
+// Adds `name` to the list (or finds it) and gives its number.
+inline std::int16_t listEntry(NameList& list, const std::string& name) {
+    for (int k = 1; k <= list.count(); ++k)
+        if (list[k].name == name) return static_cast<std::int16_t>(k);
+    list.resize(list.count() + 1);
+    list[list.count()].name = name;
+    return list.count();
+}
+
+// Builds a timeline record by record; build() adds the two spare records of
+// each table and sets the counts, as the reader leaves them.
+class TimelineBuilder {
+public:
+    std::int16_t faction(const std::string& name) { return listEntry(m_t.factions, name); }
+    std::int16_t occupation(const std::string& name) { return listEntry(m_t.occupations, name); }
+    std::int16_t group(const std::string& name) { return listEntry(m_t.groups, name); }
+    std::int16_t nation(const std::string& name) { return listEntry(m_t.nations, name); }
+
+    // Each adder returns the new record for further fields; the reference
+    // holds until the next record of its table is added.
+    Person& person(const std::string& name = {}) {
+        Person& p = m_t.people.emplace_back();
+        p.name = name;
+        return p;
+    }
+    // A known-dated person with list entries by name.
+    Person& person(const std::string& name, std::int16_t date1, std::int16_t date2,
+                   const std::string& factionName, const std::string& occupationName) {
+        const std::int16_t f = faction(factionName);
+        const std::int16_t o = occupation(occupationName);
+        Person& p = person(name);
+        p.date1 = date1;
+        p.date2 = date2;
+        p.faction = f;
+        p.occupation = o;
+        return p;
+    }
+    Event& event(const std::string& name = {}) {
+        Event& e = m_t.events.emplace_back();
+        e.name = name;
+        return e;
+    }
+    Event& event(const std::string& name, std::int16_t date1, std::int16_t date2,
+                  const std::string& groupName, const std::string& nation1,
+                  const std::string& nation2) {
+        const std::int16_t g = group(groupName);
+        const std::int16_t n1 = nation(nation1);
+        const std::int16_t n2 = nation(nation2);
+        Event& e = event(name);
+        e.date1 = date1;
+        e.date2 = date2;
+        e.group = g;
+        e.nation1 = n1;
+        e.nation2 = n2;
+        return e;
+    }
+
+    Timeline build() const {
+        Timeline t = m_t;
+        t.npeople = static_cast<std::int16_t>(t.people.size());
+        t.nevents = static_cast<std::int16_t>(t.events.size());
+        t.people.resize(t.people.size() + 2);
+        t.events.resize(t.events.size() + 2);
+        return t;
+    }
+
+private:
+    Timeline m_t;
+};
+
+// Loads the timeline as loadPeriod does (fresh use counts) and fills the kind
+// names as initTables does.
+inline void loadInto(State& state, const Timeline& timeline) {
+    state.timeline = timeline;
+    resetUseCounts(state);
+    for (std::size_t k = 0; k < kKindNames.size(); ++k)
+        state.questions.kindNames[k] = std::string(kKindNames[k]);
+}
+
+}  // namespace kvt::test
