@@ -32,7 +32,7 @@ struct Program {
     test::TempDir dir;
     State state;
     test::FakePlatform fake;
-    gui::QtScreens screens{fake.boxes};
+    gui::QtScreens screens{state, fake.boxes, fake.sound, fake.links};
     Platform platform{fake.boxes, screens, fake.sound, fake.links, fake.clock, fake.random};
 };
 
