@@ -1,9 +1,55 @@
+// The game: wires the state, the Qt side of the platform and the main window.
 #include <QApplication>
-#include <QLabel>
+#include <QDir>
+#include <QFile>
+#include <QSessionManager>
+
+#include "core/app/random.h"
+#include "core/app/state.h"
+#include "gui/app/main_window.h"
+#include "gui/app/qt_links.h"
+#include "gui/app/qt_platform.h"
+#include "gui/app/qt_screens.h"
+#include "gui/app/quit_signals.h"
+
+namespace {
+
+// No sound player exists yet. It answers "played" so that the sound setting
+// is not switched off for good by a player that is merely missing.
+class NoSoundYet final : public kvt::SoundOutput {
+public:
+    bool play(const std::string&) override { return true; }
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QLabel label("Kelvora History Trivia Game");
-    label.show();
+
+    // The program folder holds the data files; bare file names refer to it.
+    const QString programDir = QCoreApplication::applicationDirPath();
+    QDir::setCurrent(programDir);
+
+    kvt::State state;
+    state.programDir = QFile::encodeName(programDir).toStdString();
+
+    kvt::gui::QtMessageBoxes boxes;
+    kvt::gui::QtClock clock;
+    kvt::SeededRandom random;
+    kvt::gui::QtLinks links(programDir, boxes);
+    NoSoundYet sound;
+    kvt::gui::QtScreens screens(state, boxes, sound, links);
+    kvt::Platform platform{boxes, screens, sound, links, clock, random};
+
+    kvt::gui::MainWindow window(state, platform);
+    kvt::gui::QuitSignals quitSignals;
+    QObject::connect(&quitSignals, &kvt::gui::QuitSignals::quitRequested, &window,
+                     [&window] { window.closeFromOutside(); });
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &window,
+                     [&window](QSessionManager&) { window.closeFromOutside(); });
+
+    window.load();
+    if (window.closed()) return 0;   // ended from outside while starting
+    window.show();
     return app.exec();
 }

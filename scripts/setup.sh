@@ -9,7 +9,7 @@ packages=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils imagemagick libgl1-mesa-dri fonts-dejavu-core
-  xdg-utils sox
+  xdg-utils sox hyperfine
 )
 
 missing=()

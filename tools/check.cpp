@@ -7,33 +7,13 @@
 
 #include "core/app/files.h"
 #include "core/editor/statistics.h"
+#include "core/questions/coverage.h"
 #include "core/timeline/lint.h"
 #include "core/timeline/timeline_reader.h"
+#include "tools/line_boxes.h"
 
 namespace kvt::tool {
 
-namespace {
-
-// Message boxes as lines on standard error: one message a line, so a
-// caller can read them back one by one.
-class LineBoxes final : public MessageBoxes {
-public:
-    void message(const std::string& text) override { std::cerr << oneLine(text) << '\n'; }
-    bool askYesNo(const std::string& text, bool defaultYes) override {
-        std::cerr << oneLine(text) << '\n';
-        return defaultYes;
-    }
-
-private:
-    static std::string oneLine(std::string text) {
-        for (char& c : text) {
-            if (c == '\r' || c == '\n') c = ' ';
-        }
-        return text;
-    }
-};
-
-}  // namespace
 
 int runCheck(int argc, char** args) {
     bool lint = false;
@@ -66,6 +46,10 @@ int runCheck(int argc, char** args) {
 
     for (const std::string& line : timelineStatistics(timeline)) std::cout << line << '\n';
     bool clean = loaded;
+    // What the game could ask from a file that loads: one line per kind.
+    if (lint && loaded) {
+        for (const KindCoverage& kind : kindCoverage(timeline)) std::cout << coverageText(kind) << '\n';
+    }
     if (lint && opened) {
         for (const LintFinding& finding : lintTimeline(timeline, bytes, loaded)) {
             std::cout << findingText(finding) << '\n';

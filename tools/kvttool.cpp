@@ -5,11 +5,13 @@
 
 #include "core/app/state.h"
 #include "tools/check.h"
+#include "tools/export.h"
 
 namespace {
 
 const std::string kUsage = std::string("Usage: kvttool --version\n") +
-                          "       kvttool --help\n" + kvt::tool::kCheckUsage;
+                          "       kvttool --help\n" + kvt::tool::kCheckUsage +
+                          kvt::tool::kExportUsage;
 
 }  // namespace
 
@@ -24,6 +26,9 @@ int main(int argc, char** argv) {
     }
     if (argc >= 2 && std::strcmp(argv[1], "check") == 0) {
         return kvt::tool::runCheck(argc - 2, argv + 2);
+    }
+    if (argc >= 2 && std::strcmp(argv[1], "export") == 0) {
+        return kvt::tool::runExport(argc - 2, argv + 2);
     }
     std::cerr << kUsage;
     return 2;

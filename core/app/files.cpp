@@ -17,14 +17,20 @@ std::string describe(const std::filesystem::path& path, const char* what) {
 
 }  // namespace
 
-bool readFile(const std::filesystem::path& path, std::string& contents, std::string& error) {
+bool openFile(const std::filesystem::path& path, std::ifstream& in, std::string& error) {
     errno = 0;
-    std::ifstream in(path, std::ios::binary);
+    in.open(path, std::ios::binary);
     if (!in) {
         error = errno == ENOENT ? "File not found: " + path.filename().string()
                                 : describe(path, "Cannot open");
         return false;
     }
+    return true;
+}
+
+bool readFile(const std::filesystem::path& path, std::string& contents, std::string& error) {
+    std::ifstream in;
+    if (!openFile(path, in, error)) return false;
     in.seekg(0, std::ios::end);
     const std::streamoff size = in.tellg();
     if (size < 0) {

@@ -2,10 +2,15 @@
 // File access for the readers and writers, which themselves work on bytes.
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <string_view>
 
 namespace kvt {
+
+// Opens the file for reading in binary mode. False, with the same
+// descriptions as readFile, when it cannot be opened.
+bool openFile(const std::filesystem::path& path, std::ifstream& in, std::string& error);
 
 // Reads the whole file. False, with a description a person can act on, when
 // it cannot be opened or read.

@@ -7,35 +7,22 @@
 #include "core/app/sounds.h"
 #include "core/app/state.h"
 #include "core/halloffame/hall_of_fame.h"
+#include "core/questions/kinds.h"
+#include "core/questions/picker.h"
 #include "core/timeline/timeline_reader.h"
 
 namespace kvt {
 
 namespace {
 
-constexpr const char* kKindNames[14] = {
-    "Name",
-    "Dates for person",
-    "Who was?",
-    "Faction, date",
-    "Faction, occupation",
-    "Occupation, date",
-    "People by date",
-    "Dates for event",
-    "What happened on?",
-    "Nation, date",
-    "Nation, group",
-    "Group, date",
-    "Which nations were involved?",
-    "Events by date",
-};
-
 constexpr const char* kPeriodNames[4] = {"Ancient", "Classic", "Medieval", "Modern"};
 
 }  // namespace
 
 void initTables(State& state) {
-    for (std::size_t kind = 0; kind < 14; ++kind) state.questions.kindNames[kind] = kKindNames[kind];
+    for (std::size_t kind = 0; kind < kKindNames.size(); ++kind) {
+        state.questions.kindNames[kind] = std::string(kKindNames[kind]);
+    }
     state.questions.kindNames[14].clear();
     for (std::size_t period = 0; period < 4; ++period) state.periodNames[period] = kPeriodNames[period];
 }
@@ -66,10 +53,7 @@ void loadPeriod(State& state, MessageBoxes& boxes) {
         state.periodNames[static_cast<std::size_t>(settings.currentPeriod)] + kTimelineExtension;
     loadTimeline(timeline, state.file(timeline.dataFileName), boxes);
 
-    // A count of -1 reads as "no records"; it must not shrink the counters
-    // the other table needs.
-    const int counters = std::max<int>(timeline.npeople, 0) + std::max<int>(timeline.nevents, 0) + 1;
-    state.questions.useCount.assign(static_cast<std::size_t>(counters), 0);
+    resetUseCounts(state);
 }
 
 void finishStartUp(State& state, Platform& platform) {

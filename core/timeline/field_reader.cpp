@@ -1,14 +1,29 @@
 #include "core/timeline/field_reader.h"
 
 #include <charconv>
+#include <cstring>
 
 namespace kvt {
 
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
-bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+// The first CR or LF in [p, end), or end. Timelines run to tens of megabytes,
+// so whole lines are found eight bytes at a time.
+const char* findLineEnd(const char* p, const char* end) {
+    constexpr std::uint64_t ones = 0x0101010101010101ULL;
+    constexpr std::uint64_t highs = 0x8080808080808080ULL;
+    while (end - p >= 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p, 8);
+        const std::uint64_t lf = word ^ (ones * '\n');
+        const std::uint64_t cr = word ^ (ones * '\r');
+        // Non-zero exactly when some byte of lf or cr is zero.
+        if (((lf - ones) & ~lf & highs) | ((cr - ones) & ~cr & highs)) break;
+        p += 8;
+    }
+    while (p < end && *p != '\n' && *p != '\r') ++p;
+    return p;
+}
 
 }  // namespace
 
@@ -16,55 +31,57 @@ void FieldReader::fail(ReadFailure::Kind kind, const std::string& description) c
     throw ReadFailure(kind, m_line, description + " at line " + std::to_string(m_line));
 }
 
-void FieldReader::requireInput() const {
-    if (atEnd()) fail(ReadFailure::Kind::PastEnd, "Input past end of file");
+FieldReader::FieldReader(std::istream& in, std::size_t blockSize)
+    : m_in(&in), m_block(blockSize < 64 ? 64 : blockSize), m_buffer(m_block) {
+    refill();
 }
 
-bool FieldReader::atLineEnd() const { return m_pos >= m_data.size() || isLineEnd(m_data[m_pos]); }
-
-void FieldReader::consumeLineEnd() {
-    if (m_pos >= m_data.size()) return;
-    if (m_data[m_pos] == '\r') {
-        ++m_pos;
-        if (m_pos < m_data.size() && m_data[m_pos] == '\n') ++m_pos;
-        ++m_line;
-    } else if (m_data[m_pos] == '\n') {
-        ++m_pos;
-        ++m_line;
+void FieldReader::refill() {
+    // Keep the unread rest of the window and read blocks after it until a
+    // line end with a byte after it, or the end of the stream, is there.
+    const std::size_t rest = m_data.size() - m_pos;
+    if (rest > 0) std::memmove(m_buffer.data(), m_data.data() + m_pos, rest);
+    std::size_t size = rest;
+    m_pos = 0;
+    m_safe = 0;
+    while (m_in) {
+        if (m_buffer.size() - size < m_block) m_buffer.resize(size + m_block);
+        m_in->read(m_buffer.data() + size, static_cast<std::streamsize>(m_block));
+        const std::size_t got = static_cast<std::size_t>(m_in->gcount());
+        if (m_in->bad()) {
+            m_data = std::string_view(m_buffer.data(), size);
+            m_in = nullptr;
+            fail(ReadFailure::Kind::Invalid, "Cannot read the file");
+        }
+        const std::size_t scanFrom = size == 0 ? 0 : size - 1;   // a CR kept from before
+        size += got;
+        if (got < m_block) {
+            m_in = nullptr;   // the end of the stream: everything is here
+            break;
+        }
+        for (std::size_t i = size - 1; i-- > scanFrom;) {
+            if (m_buffer[i] == '\n' || m_buffer[i] == '\r') {
+                m_safe = i + 1;
+                break;
+            }
+        }
+        if (m_safe > 0) break;
     }
+    m_data = std::string_view(m_buffer.data(), size);
 }
 
-void FieldReader::skipBlanks() {
-    while (m_pos < m_data.size() && isBlank(m_data[m_pos])) ++m_pos;
-}
-
-void FieldReader::consumeDelimiter() {
-    if (m_pos < m_data.size() && m_data[m_pos] == ',') {
-        ++m_pos;
-    } else {
-        consumeLineEnd();
-    }
-}
-
-void FieldReader::finishNumber() {
-    skipBlanks();
-    if (m_pos < m_data.size() && m_data[m_pos] == ',') {
-        ++m_pos;
-    } else if (atLineEnd()) {
-        consumeLineEnd();
-    }
-    // Anything else starts the next field on the same line ("1 2").
-}
+void FieldReader::failPastEnd() const { fail(ReadFailure::Kind::PastEnd, "Input past end of file"); }
 
 void FieldReader::skipLine() { wholeLine(); }
 
 std::string_view FieldReader::wholeLine() {
+    ensureLine();
     requireInput();
-    const std::size_t start = m_pos;
-    while (m_pos < m_data.size() && !isLineEnd(m_data[m_pos])) ++m_pos;
-    std::string_view line = m_data.substr(start, m_pos - start);
+    const char* begin = m_data.data() + m_pos;
+    const char* stop = findLineEnd(begin, m_data.data() + m_data.size());
+    m_pos = static_cast<std::size_t>(stop - m_data.data());
     consumeLineEnd();
-    return line;
+    return std::string_view(begin, static_cast<std::size_t>(stop - begin));
 }
 
 double FieldReader::countLine() {
@@ -113,9 +130,7 @@ double FieldReader::countLine() {
     return value;
 }
 
-std::int32_t FieldReader::numberField(std::int32_t min, std::int32_t max) {
-    skipBlanks();
-    requireInput();
+std::int32_t FieldReader::generalNumberField(std::int32_t min, std::int32_t max) {
     const std::size_t start = m_pos;
     while (m_pos < m_data.size() && m_data[m_pos] != ',' && !isLineEnd(m_data[m_pos]) &&
            !isBlank(m_data[m_pos])) {
@@ -144,27 +159,33 @@ std::int32_t FieldReader::numberField(std::int32_t min, std::int32_t max) {
 }
 
 std::string_view FieldReader::textField() {
+    ensureLine();
     skipBlanks();
     requireInput();
+    const char* const data = m_data.data();
+    const char* const end = data + m_data.size();
+    const char* p = data + m_pos;
     std::string_view text;
-    if (m_data[m_pos] == '"') {
-        const std::size_t start = ++m_pos;
-        while (m_pos < m_data.size() && m_data[m_pos] != '"' && !isLineEnd(m_data[m_pos])) ++m_pos;
-        text = m_data.substr(start, m_pos - start);
+    if (*p == '"') {
+        const char* const start = ++p;
+        while (p < end && *p != '"' && !isLineEnd(*p)) ++p;
+        text = std::string_view(start, static_cast<std::size_t>(p - start));
         // What follows the closing quote up to the comma or line end is dropped.
-        while (m_pos < m_data.size() && m_data[m_pos] != ',' && !isLineEnd(m_data[m_pos])) ++m_pos;
+        while (p < end && *p != ',' && !isLineEnd(*p)) ++p;
     } else {
-        const std::size_t start = m_pos;
-        while (m_pos < m_data.size() && m_data[m_pos] != ',' && !isLineEnd(m_data[m_pos])) ++m_pos;
-        std::size_t end = m_pos;
-        while (end > start && isBlank(m_data[end - 1])) --end;
-        text = m_data.substr(start, end - start);
+        const char* const start = p;
+        while (p < end && *p != ',' && !isLineEnd(*p)) ++p;
+        const char* last = p;
+        while (last > start && isBlank(last[-1])) --last;
+        text = std::string_view(start, static_cast<std::size_t>(last - start));
     }
+    m_pos = static_cast<std::size_t>(p - data);
     consumeDelimiter();
     return text;
 }
 
 FreeField FieldReader::freeField() {
+    ensureLine();
     skipBlanks();
     requireInput();
     FreeField field;

@@ -8,13 +8,16 @@
 //    or a line end (a number also at a blank), quoted texts up to their quote.
 // Line ends are CR LF; LF alone and CR alone read the same.
 //
-// The reader works on a byte buffer it does not own and allocates nothing per
-// field: texts come back as views into the buffer.
+// The reader works on a byte buffer it does not own, or reads a stream in
+// large blocks into a buffer of its own; it allocates nothing per field:
+// texts come back as views into the buffer.
 
 #include <cstdint>
+#include <istream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kvt {
 
@@ -42,9 +45,18 @@ struct FreeField {
 
 class FieldReader {
 public:
+    // Reads `data`; the views handed out stay valid as long as `data` does.
     explicit FieldReader(std::string_view data) : m_data(data) {}
+    // Reads `in` front to back, `blockSize` bytes at a time, holding only the
+    // block being read (and a line that runs past it). A view handed out
+    // stays valid only until the next call. A stream that fails to read
+    // fails the read in progress.
+    explicit FieldReader(std::istream& in, std::size_t blockSize = 256 * 1024);
 
-    bool atEnd() const { return m_pos >= m_data.size(); }
+    bool atEnd() {
+        ensureLine();
+        return m_pos >= m_data.size();
+    }
     // The line the next read starts on, counted from 1.
     int lineNumber() const { return m_line; }
 
@@ -61,19 +73,94 @@ public:
     [[noreturn]] void fail(ReadFailure::Kind kind, const std::string& description) const;
 
 private:
-    void requireInput() const;
-    void skipBlanks();
-    bool atLineEnd() const;
+    // The small steps run for every field of a large timeline, so they are
+    // defined here where the callers can inline them.
+    static bool isBlank(char c) { return c == ' ' || c == '\t'; }
+    static bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
+    static bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+    // In stream mode, makes sure the window holds the whole line at the
+    // position and the byte after its line end (a CR LF is never split).
+    // Every read runs within one line, so calling this first is enough.
+    void ensureLine() {
+        if (m_in && m_pos >= m_safe) refill();
+    }
+    void refill();
+    void requireInput() const {
+        if (m_pos >= m_data.size()) failPastEnd();
+    }
+    [[noreturn]] void failPastEnd() const;
+    void skipBlanks() {
+        while (m_pos < m_data.size() && isBlank(m_data[m_pos])) ++m_pos;
+    }
+    bool atLineEnd() const { return m_pos >= m_data.size() || isLineEnd(m_data[m_pos]); }
     // Consumes one line end at the current position, if there is one.
-    void consumeLineEnd();
+    void consumeLineEnd() {
+        if (m_pos >= m_data.size()) return;
+        if (m_data[m_pos] == '\r') {
+            ++m_pos;
+            if (m_pos < m_data.size() && m_data[m_pos] == '\n') ++m_pos;
+            ++m_line;
+        } else if (m_data[m_pos] == '\n') {
+            ++m_pos;
+            ++m_line;
+        }
+    }
     // After a field: a comma or a line end closes it.
-    void consumeDelimiter();
+    void consumeDelimiter() {
+        if (m_pos < m_data.size() && m_data[m_pos] == ',') {
+            ++m_pos;
+        } else {
+            consumeLineEnd();
+        }
+    }
     // After a number that ended at a blank: blanks, then a comma or line end.
-    void finishNumber();
+    // Anything else starts the next field on the same line ("1 2").
+    void finishNumber() {
+        skipBlanks();
+        if (m_pos < m_data.size() && m_data[m_pos] == ',') {
+            ++m_pos;
+        } else {
+            consumeLineEnd();
+        }
+    }
+    // Every numeric field that is not a short plain number, and the failures.
+    std::int32_t generalNumberField(std::int32_t min, std::int32_t max);
 
     std::string_view m_data;
     std::size_t m_pos = 0;
     int m_line = 1;
+    // Stream mode only: the source, the buffer under m_data, and the end of
+    // the last complete line in it (a line starting before m_safe is whole).
+    std::istream* m_in = nullptr;
+    std::size_t m_block = 0;
+    std::vector<char> m_buffer;
+    std::size_t m_safe = 0;
 };
+
+inline std::int32_t FieldReader::numberField(std::int32_t min, std::int32_t max) {
+    ensureLine();
+    skipBlanks();
+    requireInput();
+    // The usual field: up to ten digits, perhaps signed, then a comma, blank
+    // or line end. Anything else takes the general way.
+    const char* const data = m_data.data();
+    const char* const end = data + m_data.size();
+    const char* p = data + m_pos;
+    const bool negative = *p == '-';
+    if (*p == '-' || *p == '+') ++p;
+    const char* const digits = p;
+    long long value = 0;
+    while (p < end && isDigit(*p) && p - digits < 11) value = value * 10 + (*p++ - '0');
+    if (p > digits && (p == end || *p == ',' || isBlank(*p) || isLineEnd(*p))) {
+        if (negative) value = -value;
+        if (value >= min && value <= max) {
+            m_pos = static_cast<std::size_t>(p - data);
+            finishNumber();
+            return static_cast<std::int32_t>(value);
+        }
+    }
+    return generalNumberField(min, max);
+}
 
 }  // namespace kvt

@@ -1,6 +1,7 @@
 #include "core/timeline/timeline_reader.h"
 
 #include <cmath>
+#include <fstream>
 
 #include "core/app/files.h"
 #include "core/app/text.h"
@@ -120,15 +121,22 @@ bool paletteColour(std::int32_t number, std::int32_t& rgb) {
     return true;
 }
 
-bool readTimeline(Timeline& t, std::string_view bytes, std::string& failure) {
-    FieldReader in(bytes);
+namespace {
+
+// Steps 2 to 9 of a load, from the reader made by `open` (which may itself
+// fail, for a stream that cannot be read).
+template <typename Open>
+bool readWith(Timeline& t, std::string& failure, Open open) {
+    int line = 1;
     try {
+        FieldReader in = open();
         t.earliestDate = Timeline::kEarliestStart;
         t.latestDate = Timeline::kLatestStart;
         const int np = readCount(in, t.npeopleRead, t.npeople);
         const int ne = readCount(in, t.neventsRead, t.nevents);
 
         // -1 yields no blocks and a table of one spare record.
+        line = in.lineNumber();
         t.people.assign(static_cast<std::size_t>(np + 2), Person{});
         t.events.assign(static_cast<std::size_t>(ne + 2), Event{});
 
@@ -160,7 +168,7 @@ bool readTimeline(Timeline& t, std::string_view bytes, std::string& failure) {
         t.touch();
         return false;
     } catch (const std::bad_alloc&) {
-        failure = "Not enough memory for the records at line " + std::to_string(in.lineNumber());
+        failure = "Not enough memory for the records at line " + std::to_string(line);
         t.touch();
         return false;
     }
@@ -168,6 +176,16 @@ bool readTimeline(Timeline& t, std::string_view bytes, std::string& failure) {
     t.currentPerson = 0;
     t.currentEvent = 0;
     return true;
+}
+
+}  // namespace
+
+bool readTimeline(Timeline& t, std::string_view bytes, std::string& failure) {
+    return readWith(t, failure, [&] { return FieldReader(bytes); });
+}
+
+bool readTimeline(Timeline& t, std::istream& in, std::string& failure) {
+    return readWith(t, failure, [&] { return FieldReader(in); });
 }
 
 void reportTimelineFailure(const Timeline& t, const std::string& description,
@@ -192,9 +210,9 @@ void reportTimelineFailure(const Timeline& t, const std::string& description,
 void loadTimeline(Timeline& timeline, const std::filesystem::path& path, MessageBoxes& boxes) {
     // Opening comes first: a file that cannot be opened leaves even the date
     // range as it was.
-    std::string bytes;
+    std::ifstream in;
     std::string failure;
-    if (!readFile(path, bytes, failure) || !readTimeline(timeline, bytes, failure)) {
+    if (!openFile(path, in, failure) || !readTimeline(timeline, in, failure)) {
         reportTimelineFailure(timeline, failure, boxes);
     }
 }

@@ -8,6 +8,7 @@
 // their old entries.
 
 #include <filesystem>
+#include <istream>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,8 @@ void loadTimeline(Timeline& timeline, const std::filesystem::path& path, Message
 // returns false with the description ("... at line N") in `failure`, without
 // raising any message box.
 bool readTimeline(Timeline& timeline, std::string_view bytes, std::string& failure);
+// The same, reading an open stream block by block (what loadTimeline does).
+bool readTimeline(Timeline& timeline, std::istream& in, std::string& failure);
 
 // The two message boxes of a failed load, worded from the store as it stands.
 void reportTimelineFailure(const Timeline& timeline, const std::string& description,

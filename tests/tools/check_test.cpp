@@ -11,6 +11,15 @@ namespace {
 using test::outputLines;
 using test::ProgramResult;
 
+// The lint findings of a check's output: its "line N: ..." lines, past the
+// statistics and the lines about the question kinds.
+std::vector<std::string> lintFindings(const std::string& out) {
+    std::vector<std::string> findings;
+    for (const std::string& line : outputLines(out))
+        if (line.rfind("line ", 0) == 0) findings.push_back(line);
+    return findings;
+}
+
 struct CheckTest : ::testing::Test {
     test::TempDir dir;
 
@@ -77,7 +86,8 @@ TEST_F(CheckTest, UsageErrorsExitTwoWithTheUsageText) {
 TEST_F(CheckTest, LintOfACleanFileAddsNothing) {
     const ProgramResult r = check(test::smallTimeline().lines(), true);
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(outputLines(r.out).size(), 8u) << r.out;
+    EXPECT_EQ(outputLines(r.out).size(), 8u + 13u) << r.out;   // statistics, kinds
+    EXPECT_EQ(lintFindings(r.out), std::vector<std::string>{});
     EXPECT_EQ(r.err, "");
 }
 
@@ -108,10 +118,7 @@ TEST_F(CheckTest, LintFindsEachKindOfMistakeAtItsLine) {
         lines[c.line - 1] = c.text;
         const ProgramResult r = check(lines, true);
         EXPECT_EQ(r.status, 1) << c.finding;
-        const std::vector<std::string> out = outputLines(r.out);
-        ASSERT_GE(out.size(), 9u) << c.finding << "\n" << r.err;
-        EXPECT_EQ(std::vector<std::string>(out.begin() + 8, out.end()),
-                  std::vector<std::string>{c.finding});
+        EXPECT_EQ(lintFindings(r.out), std::vector<std::string>{c.finding}) << r.err;
     }
 }
 
@@ -121,9 +128,9 @@ TEST_F(CheckTest, LintOfAFailedLoadStillPointsAtTheCommaThatCausedIt) {
     const ProgramResult r = check(lines, true);
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(outputLines(r.err).at(1), "Not a whole number at line 17: Bo npeople 3  nevents 3 ");
-    const std::vector<std::string> out = outputLines(r.out);
-    ASSERT_GE(out.size(), 9u);
-    EXPECT_EQ(out[8], "line 12: person \"Ada, \"the first\"\": the comma in "
+    const std::vector<std::string> out = lintFindings(r.out);
+    ASSERT_GE(out.size(), 1u);
+    EXPECT_EQ(out[0], "line 12: person \"Ada, \"the first\"\": the comma in "
                       "\"http://x.example/?a=1,b=2\" (url) shifts the fields that follow; "
                       "put the text in double quotes");
 }
@@ -134,11 +141,11 @@ TEST_F(CheckTest, LintListsSeveralFindingsInLineOrder) {
     lines[21 - 1] = "9,9";
     const ProgramResult r = check(lines, true);
     EXPECT_EQ(r.status, 1);
-    const std::vector<std::string> out = outputLines(r.out);
-    ASSERT_EQ(out.size(), 11u) << r.out;
-    EXPECT_EQ(out[8].substr(0, 8), "line 21:");
-    EXPECT_EQ(out[9].substr(0, 8), "line 21:");
-    EXPECT_EQ(out[10].substr(0, 8), "line 63:");
+    const std::vector<std::string> out = lintFindings(r.out);
+    ASSERT_EQ(out.size(), 3u) << r.out;
+    EXPECT_EQ(out[0].substr(0, 8), "line 21:");
+    EXPECT_EQ(out[1].substr(0, 8), "line 21:");
+    EXPECT_EQ(out[2].substr(0, 8), "line 63:");
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <vector>
+
 namespace kvt {
 namespace {
 
@@ -78,6 +81,59 @@ TEST(FieldReader, FreeFieldsKeepNumbersAsNumbersAndTextAsText) {
     FreeField c = r.freeField();
     EXPECT_FALSE(c.isNumber);
     EXPECT_EQ(c.text, "x");
+}
+
+// Reading a stream block by block gives what reading the whole buffer gives,
+// wherever the blocks happen to split a line, a field or a CR LF.
+TEST(FieldReader, StreamsReadTheSameAsBuffersForEveryBlockSplit) {
+    std::string text;
+    for (int i = 0; i < 12; ++i) {
+        text += "  " + std::to_string(i * 37) + " ,-" + std::to_string(i) + ",\"quoted, text\" x,plain \r\n";
+        text += std::string(static_cast<std::size_t>(i * 9), 'w') + (i % 3 == 0 ? "\n" : "\r\n");
+        text += i % 2 ? "7 8\r" : "\r\n";
+    }
+    text += "tail without a line end";
+    // One pass mixing the ways of reading, recording what came back where.
+    auto readAll = [](FieldReader& r) {
+        std::vector<std::string> seen;
+        for (int step = 0; !r.atEnd(); ++step) {
+            const int line = r.lineNumber();
+            std::string value;
+            try {
+                switch (step % 4) {
+                    case 0: value = std::to_string(r.int32Field()); break;
+                    case 1: value = std::string(r.textField()); break;
+                    case 2: value = std::string(r.wholeLine()); break;
+                    default: value = std::to_string(r.countLine()); break;
+                }
+            } catch (const ReadFailure& failure) {
+                value = failure.what();
+            }
+            seen.push_back(std::to_string(line) + ":" + value);
+        }
+        return seen;
+    };
+    FieldReader whole(text);
+    const std::vector<std::string> expected = readAll(whole);
+    ASSERT_GT(expected.size(), 40u);
+    for (std::size_t block = 64; block <= 160; ++block) {
+        std::istringstream in(text);
+        FieldReader streamed(in, block);
+        EXPECT_EQ(readAll(streamed), expected) << "block " << block;
+    }
+}
+
+TEST(FieldReader, StreamsHoldLinesLongerThanABlock) {
+    const std::string line(1000, 'x');
+    std::istringstream in(line + "\r\n" + line + "\r\n1,2\r\n");
+    FieldReader r(in, 64);
+    EXPECT_EQ(r.wholeLine(), line);
+    EXPECT_EQ(r.textField(), line);
+    EXPECT_EQ(r.int16Field(), 1);
+    EXPECT_EQ(r.int16Field(), 2);
+    EXPECT_EQ(r.lineNumber(), 4);
+    EXPECT_TRUE(r.atEnd());
+    EXPECT_THROW(r.wholeLine(), ReadFailure);
 }
 
 }  // namespace

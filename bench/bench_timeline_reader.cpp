@@ -1,0 +1,142 @@
+// Load time of the largest timeline the format allows (32,767 people and
+// 32,767 events), with `wc -l` on the same file beside it for scale: the
+// reader should stay within about three times the time wc takes to scan it.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+
+#include "core/app/files.h"
+#include "core/timeline/timeline_reader.h"
+
+extern char** environ;
+
+namespace {
+
+constexpr int kRecords = 32767;
+
+std::string n(int v) { return std::to_string(v); }
+
+// A block with texts of a realistic length (names of 10-30 characters,
+// descriptions of about 100, links and notes).
+void appendBlock(std::string& out, int i, bool event) {
+    const std::string id = n(i);
+    out += "------------------------------\r\n";
+    out += (event ? "Battle of the river crossing " : "Aurelia Kassandra Veyr the ") + id + "\r\n";
+    const int year = -3000 + (i * 37) % 4500;
+    out += n(year) + "," + n(i % 3) + "\r\n";
+    out += n(year + i % 60) + "," + n((i / 3) % 3) + "\r\n";
+    out += "A long description of record " + id +
+           ", with commas, \"quotes\" and enough words to be a typical line of text.\r\n";
+    out += event ? n(1 + i % 14) + "," + n(1 + i % 15) + "," + n(1 + (i / 15) % 15) + "\r\n"
+                 : n(1 + i % 15) + "," + n(1 + i % 13) + "\r\n";
+    out += "picture" + id + ".jpg\r\n";
+    out += n(120 + i % 300) + "," + n(160 + i % 200) + "\r\n";
+    out += "\"https://history.example/wiki/Record_" + id + "\"\r\n";
+    out += "\r\n";
+    out += n(1 + i % 9) + ",0,0,0\r\n";
+    out += "\"a short note " + id + "\",\"and a second one\"\r\n";
+}
+
+std::string largestTimeline() {
+    std::string out;
+    out.reserve(80u << 20);
+    out += n(kRecords) + " -- people\r\n" + n(kRecords) + " -- events\r\nPeople\r\n";
+    for (int i = 0; i < kRecords; ++i) appendBlock(out, i, false);
+    out += "Events\r\n";
+    for (int i = 0; i < kRecords; ++i) appendBlock(out, i, true);
+    const char* lists[4] = {"Factions", "Occupations", "Groups", "Nations"};
+    for (const char* list : lists) {
+        out += std::string(list) + "\r\n15\r\n";
+        for (int k = 1; k <= 15; ++k) out += "--\r\n" + std::string(list) + " " + n(k) + "\r\n" + n(k) + "\r\n";
+    }
+    return out;
+}
+
+// The generated file, written once per run.
+const std::filesystem::path& benchFile() {
+    static const std::filesystem::path path = [] {
+        auto p = std::filesystem::temp_directory_path() /
+                 ("kvt-bench-" + std::to_string(::getpid()) + ".kv3");
+        std::ofstream(p, std::ios::binary) << largestTimeline();
+        return p;
+    }();
+    return path;
+}
+
+class NoBoxes final : public kvt::MessageBoxes {
+public:
+    void message(const std::string& text) override { throw std::runtime_error(text); }
+    bool askYesNo(const std::string&, bool d) override { return d; }
+};
+
+void BM_LoadTimeline(benchmark::State& state) {
+    const auto& path = benchFile();
+    NoBoxes boxes;
+    kvt::Timeline timeline;
+    for (auto _ : state) {
+        kvt::loadTimeline(timeline, path, boxes);
+        benchmark::DoNotOptimize(timeline.people.data());
+    }
+    state.counters["people"] = timeline.npeople;
+    state.counters["events"] = timeline.nevents;
+    state.SetBytesProcessed(state.iterations() *
+                            static_cast<long long>(std::filesystem::file_size(path)));
+}
+
+// The parser alone, the file already in memory.
+void BM_ReadTimelineBytes(benchmark::State& state) {
+    std::string bytes, error;
+    kvt::readFile(benchFile(), bytes, error);
+    kvt::Timeline timeline;
+    for (auto _ : state) {
+        std::string failure;
+        if (!kvt::readTimeline(timeline, bytes, failure)) state.SkipWithError(failure.c_str());
+        benchmark::DoNotOptimize(timeline.people.data());
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<long long>(bytes.size()));
+}
+
+// `wc -l FILE`, started as a program, its output thrown away.
+void BM_WcLines(benchmark::State& state) {
+    const std::string path = benchFile().string();
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    char wc[] = "wc", dashL[] = "-l";
+    char* argv[] = {wc, dashL, const_cast<char*>(path.c_str()), nullptr};
+    for (auto _ : state) {
+        pid_t pid = 0;
+        if (posix_spawnp(&pid, "wc", &actions, nullptr, argv, environ) != 0) {
+            state.SkipWithError("cannot start wc");
+            break;
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    state.SetBytesProcessed(state.iterations() *
+                            static_cast<long long>(std::filesystem::file_size(path)));
+}
+
+BENCHMARK(BM_WcLines)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LoadTimeline)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ReadTimelineBytes)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    std::error_code ignored;
+    std::filesystem::remove(benchFile(), ignored);
+    return 0;
+}

@@ -1,0 +1,176 @@
+#include "gui/app/main_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+
+#include "core/app/ini.h"
+#include "core/app/startup.h"
+#include "core/app/state.h"
+#include "core/app/text.h"
+#include "core/play/game.h"
+#include "gui/app/codec.h"
+#include "gui/app/qt_screens.h"
+#include "gui/app/window_helpers.h"
+
+namespace kvt::gui {
+
+namespace {
+
+const char* const kCredit1 = "Written by the Kelvora History Trivia team";
+const char* const kCredit2 = "Timelines, pictures and sounds made for this game";
+
+QLabel* makeLabel(QWidget* parent, const char* name, const QRect& geometry, const QColor& colour,
+                  int pointSize) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setGeometry(geometry);
+    label->setAlignment(Qt::AlignCenter);
+    // Transparent: no background of its own over the window's picture.
+    label->setAutoFillBackground(false);
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+    QFont font = label->font();
+    font.setPointSize(pointSize);
+    label->setFont(font);
+    return label;
+}
+
+QPushButton* makeButton(QWidget* parent, const char* name, const char* caption, const char* tooltip,
+                        int top) {
+    auto* button = new QPushButton(QString::fromLatin1(caption), parent);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry((MainWindow::kWidth - 140) / 2, top, 140, 30);
+    if (tooltip) button->setToolTip(QString::fromLatin1(tooltip));
+    button->setAutoDefault(false);
+    return button;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(State& state, Platform& platform, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      m_state(state),
+      m_platform(platform) {
+    setObjectName(QStringLiteral("main"));
+    setFixedSize(kWidth, kHeight);   // fixed single border: the size never changes
+
+    m_title = new QLabel(this);
+    m_title->setObjectName(QStringLiteral("Label1"));
+    m_title->setGeometry(30, 18, kWidth - 60, 52);
+    m_title->setAlignment(Qt::AlignCenter);
+    m_title->setAutoFillBackground(true);
+    QPalette titlePalette = m_title->palette();
+    titlePalette.setColor(QPalette::Window, QColor(255, 0, 0));
+    titlePalette.setColor(QPalette::WindowText, QColor(255, 255, 0));
+    m_title->setPalette(titlePalette);
+    QFont titleFont(QStringLiteral("Serif"), 19);
+    titleFont.setStyleHint(QFont::Serif);
+    titleFont.setBold(true);
+    titleFont.setItalic(true);
+    m_title->setFont(titleFont);
+
+    m_version = makeLabel(this, "Label2", QRect(30, 74, kWidth - 60, 22), QColor(255, 255, 255), 11);
+
+    m_play = makeButton(this, "Command1", "Play", "Play the game", 106);
+    m_setup = makeButton(this, "cmdsetup", "Setup", "Conditions for the game", 144);
+    m_about = makeButton(this, "Command3", "About", nullptr, 182);
+    m_quit = makeButton(this, "cmdquit", "Quit", nullptr, 220);
+
+    m_credit1 = makeLabel(this, "Label3", QRect(10, 318, kWidth - 20, 18), QColor(240, 230, 200), 9);
+    m_credit1->setText(QString::fromLatin1(kCredit1));
+    m_credit2 = makeLabel(this, "Label4", QRect(10, 337, kWidth - 20, 18), QColor(240, 230, 200), 9);
+    m_credit2->setText(QString::fromLatin1(kCredit2));
+    m_credit1->hide();
+    m_credit2->hide();
+
+    connect(m_play, &QPushButton::clicked, this, &MainWindow::play);
+    connect(m_setup, &QPushButton::clicked, this, &MainWindow::setup);
+    connect(m_about, &QPushButton::clicked, this, &MainWindow::about);
+    connect(m_quit, &QPushButton::clicked, this, &MainWindow::close);
+}
+
+void MainWindow::load() {
+    centerForm(this);
+    setWindowTitle(QString::fromLatin1(kGameTitle));
+    initGame(m_state, m_platform);
+    loadBackground();
+    m_title->setText(QString::fromLatin1(kGameTitle));
+    m_version->setText(QStringLiteral("Version ") + QString::fromLatin1(kGameVersion));
+    m_credit1->hide();
+    m_credit2->hide();
+    finishStartUp(m_state, m_platform);
+}
+
+void MainWindow::loadBackground() {
+    m_background = QPixmap();
+    const std::string& name = m_state.settings.backgroundPicture;
+    if (name.empty()) return;
+    const QString path = QDir(QFile::decodeName(m_state.programDir.string().c_str()))
+                             .absoluteFilePath(toQt(name));
+    // A picture that is missing or unreadable leaves the window plain: it is
+    // decoration, not worth a box at every start.
+    if (!m_background.load(path)) {
+        qWarning("Background picture %s could not be loaded", qPrintable(path));
+    }
+    update();
+}
+
+void MainWindow::paintEvent(QPaintEvent*) {
+    if (m_background.isNull()) return;
+    QPainter painter(this);
+    // Drawn at its own size from the top left corner, not stretched.
+    painter.drawPixmap(0, 0, m_background);
+}
+
+void MainWindow::play() { playGame(m_state, m_platform); }
+
+void MainWindow::setup() { m_platform.screens.showSetup(); }
+
+void MainWindow::about() {
+    // Shown for good: nothing hides the credits again until the next start.
+    m_credit1->show();
+    m_credit2->show();
+}
+
+void MainWindow::closeFromOutside() {
+    m_fromOutside = true;
+    // A dialog open over the window is closed first, as its own close box
+    // would close it.
+    for (int guard = 0; guard < 20; ++guard) {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || modal == this) break;
+        modal->close();
+    }
+    close();
+    // Also ends every event loop still running, and makes any box that the
+    // load has yet to show return at once: a signal during start-up must not
+    // leave the game waiting for an answer.
+    QCoreApplication::exit(0);
+}
+
+void MainWindow::saveSettings() {
+    if (m_saved) return;
+    m_saved = true;
+    std::string error;
+    if (saveIni(m_state, error)) return;
+    if (m_fromOutside) {
+        qWarning("The settings could not be saved: %s", error.c_str());
+    } else {
+        m_platform.boxes.message("The settings could not be saved:" + std::string(crlf) + error);
+    }
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    saveSettings();
+    event->accept();
+}
+
+}  // namespace kvt::gui

@@ -1,0 +1,73 @@
+#pragma once
+// The main window `main`: the first and last window of the game. Its load
+// starts the game (settings, tables, timeline, sounds); its close writes the
+// settings file.
+
+#include <QPixmap>
+#include <QWidget>
+
+#include "core/app/platform.h"
+
+class QLabel;
+class QPushButton;
+
+namespace kvt {
+struct State;
+}
+
+namespace kvt::gui {
+
+class MainWindow final : public QWidget {
+    Q_OBJECT
+public:
+    // The designed size in pixels (7200 x 5400 twips); the window keeps it.
+    static constexpr int kWidth = 480;
+    static constexpr int kHeight = 360;
+
+    MainWindow(State& state, Platform& platform, QWidget* parent = nullptr);
+
+    // The load of the window, in its order: centre it and set its caption,
+    // initGame, the background picture, the title and version labels, then
+    // the question log, the current period and the sound list. Call once,
+    // before showing it.
+    void load();
+
+    // Ending the game from outside (a signal, the desktop session ending):
+    // closes any open dialog, then this window as its close box would, but a
+    // failed save is only written to standard error, as nobody may be there
+    // to answer a box. Called during load(), it leaves the window closed.
+    void closeFromOutside();
+
+    // Closed, and the settings written (or tried).
+    bool closed() const { return m_saved; }
+
+    // Whether the background picture named in the settings was shown.
+    bool hasBackground() const { return !m_background.isNull(); }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void loadBackground();
+    void play();
+    void setup();
+    void about();
+    void saveSettings();
+
+    State& m_state;
+    Platform& m_platform;
+    QPixmap m_background;
+    QLabel* m_title;
+    QLabel* m_version;
+    QLabel* m_credit1;
+    QLabel* m_credit2;
+    QPushButton* m_play;
+    QPushButton* m_setup;
+    QPushButton* m_about;
+    QPushButton* m_quit;
+    bool m_fromOutside = false;
+    bool m_saved = false;
+};
+
+}  // namespace kvt::gui

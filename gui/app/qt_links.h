@@ -1,0 +1,33 @@
+#pragma once
+// Opening web addresses and documents in the user's own programs, through the
+// desktop (xdg-open on Linux). Nothing here waits for the program started.
+
+#include <QString>
+#include <utility>
+
+#include "core/app/platform.h"
+
+namespace kvt::gui {
+
+class QtLinks final : public LinkOpener {
+public:
+    // Bare file names are looked up in `programDir`; `boxes` tells the user
+    // about a text file that does not exist.
+    QtLinks(QString programDir, MessageBoxes& boxes) : m_programDir(std::move(programDir)), m_boxes(boxes) {}
+
+    // An address with a scheme ("http://...", "mailto:...") goes to the
+    // desktop as it is; anything else is a file, found from the program
+    // folder. The file name travels as a URL, never through a shell.
+    bool open(const std::string& target) override;
+    // Hands the text file to the desktop's default viewer. A missing file is
+    // reported in a box (the viewer would not say so); a viewer that cannot
+    // be started is not.
+    void showText(const std::string& fileName) override;
+
+private:
+    QString localPath(const std::string& fileName) const;
+    QString m_programDir;
+    MessageBoxes& m_boxes;
+};
+
+}  // namespace kvt::gui

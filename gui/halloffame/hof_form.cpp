@@ -1,0 +1,92 @@
+#include "gui/halloffame/hof_form.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "core/app/state.h"
+#include "core/app/window_helpers.h"
+#include "core/halloffame/hof_dialog.h"
+#include "gui/app/codec.h"
+#include "gui/app/window_helpers.h"
+
+namespace kvt::gui {
+
+namespace {
+
+QRect twips(int left, int top, int width, int height) {
+    return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width),
+                 twipsToPixels(height));
+}
+
+QPushButton* makeButton(QWidget* parent, const char* name, const char* caption, const QRect& at) {
+    auto* button = new QPushButton(QString::fromLatin1(caption), parent);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(at);
+    QFont font = button->font();
+    font.setPointSize(12);
+    font.setBold(true);
+    button->setFont(font);
+    return button;
+}
+
+}  // namespace
+
+HofForm::HofForm(State& state, MessageBoxes& boxes, LinkOpener& links, QWidget* parent)
+    // A fixed dialog with a caption but no close, minimise or maximise box.
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      m_state(state),
+      m_boxes(boxes),
+      m_links(links) {
+    setObjectName(QStringLiteral("HOF"));
+    setWindowTitle(QString::fromLatin1(kGameTitle));
+    setFixedSize(kWidth, kHeight);
+    setAutoFillBackground(true);
+    QPalette formPalette = palette();
+    formPalette.setColor(QPalette::Window, QColor(0xFF, 0xC0, 0x80));
+    setPalette(formPalette);
+
+    m_text = new QPlainTextEdit(this);
+    m_text->setObjectName(QStringLiteral("Text1"));
+    m_text->setGeometry(twips(360, 360, 6615, 4455));
+    m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QPalette textPalette = m_text->palette();
+    textPalette.setColor(QPalette::Base, QColor(0xFF, 0xE0, 0xC0));
+    textPalette.setColor(QPalette::Text, Qt::black);
+    m_text->setPalette(textPalette);
+    // The columns only line up in a fixed-pitch face; ask for Courier and let
+    // the font matcher substitute another typewriter face where it is absent.
+    QFont listing(QStringLiteral("Courier"));
+    listing.setStyleHint(QFont::TypeWriter, QFont::PreferMatch);
+    listing.setFixedPitch(true);
+    listing.setPointSizeF(9.75);
+    listing.setBold(true);
+    m_text->setFont(listing);
+
+    auto* clear = makeButton(this, "cmdClear", "Clear", twips(360, 5040, 1455, 495));
+    auto* online = makeButton(this, "cmdOnline", "Online HOF", twips(2880, 5040, 1935, 495));
+    online->setToolTip(QStringLiteral("Check Tavimar Website HOFs"));
+    auto* ok = makeButton(this, "cmdOK", "OK", twips(5760, 5040, 1215, 495));
+    connect(clear, &QPushButton::clicked, this, &HofForm::clearClicked);
+    connect(online, &QPushButton::clicked, this, &HofForm::onlineClicked);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+
+    // Load. What the player may type into the listing is never read back.
+    centerForm(this);
+    QString text = toQt(loadHofDialog(m_state, m_boxes));
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    m_text->setPlainText(text);
+}
+
+void HofForm::clearClicked() {
+    if (clearHofDialog(m_state, m_boxes)) accept();
+}
+
+void HofForm::onlineClicked() { openOnlineHof(m_state, m_links, m_boxes); }
+
+void showHofForm(State& state, MessageBoxes& boxes, LinkOpener& links, QWidget* parent) {
+    HofForm form(state, boxes, links, parent);
+    form.exec();
+}
+
+}  // namespace kvt::gui

@@ -1,0 +1,111 @@
+#include "gui/halloffame/name_entry_form.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "core/app/state.h"
+#include "core/app/window_helpers.h"
+#include "core/halloffame/name_entry.h"
+#include "gui/app/codec.h"
+#include "gui/app/window_helpers.h"
+#include "gui/halloffame/wrap_button.h"
+
+namespace kvt::gui {
+
+namespace {
+
+QRect twips(int left, int top, int width, int height) {
+    return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width),
+                 twipsToPixels(height));
+}
+
+QFont boldFont(const QWidget* widget, double points) {
+    QFont font = widget->font();
+    font.setPointSizeF(points);
+    font.setBold(true);
+    return font;
+}
+
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const QRect& at) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setGeometry(at);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setAutoFillBackground(false);   // transparent
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0xFF));
+    label->setPalette(palette);
+    label->setFont(boldFont(label, 9.75));
+    return label;
+}
+
+QLineEdit* makeBox(QWidget* parent, const char* name, const std::string& text, int maxLength,
+                   const QRect& at) {
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(QLatin1String(name));
+    box->setGeometry(at);
+    box->setFont(boldFont(box, 9.75));
+    box->setMaxLength(maxLength);
+    box->setText(toQt(text));
+    return box;
+}
+
+}  // namespace
+
+NameEntryForm::NameEntryForm(State& state, SoundOutput& sound, QWidget* parent)
+    // A fixed form with a caption but no close, minimise or maximise box.
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      m_state(state) {
+    setObjectName(QStringLiteral("NameEntry"));
+    setWindowTitle(QString::fromLatin1(kGameTitle));
+    setFixedSize(kWidth, kHeight);
+
+    centerForm(this);
+    const NameEntryTexts texts = loadNameEntry(m_state, sound);
+
+    makeLabel(this, "Label1", toQt(texts.prompt), twips(360, 240, 4455, 615));
+    m_name = makeBox(this, "Name1", texts.name, static_cast<int>(kNameEntryNameMax),
+                     twips(360, 840, 2895, 375));
+
+    auto* local = new WrapButton(QStringLiteral("Local HOF only"), this);
+    local->setObjectName(QStringLiteral("OK"));
+    local->setGeometry(twips(3600, 840, 1215, 495));
+    local->setFont(boldFont(local, 9.75));
+    local->setDefault(true);   // Enter anywhere in the form
+
+    makeLabel(this, "Label2", QStringLiteral("  Please enter email address:"),
+              twips(240, 1680, 4455, 255));
+    m_email = makeBox(this, "email", texts.email, static_cast<int>(kNameEntryEmailMax),
+                      twips(360, 2040, 2895, 420));
+    m_email->setToolTip(QStringLiteral("Need email for online entry"));
+
+    auto* web = new WrapButton(QStringLiteral("Website HOF entry"), this);
+    web->setObjectName(QStringLiteral("Command1"));
+    web->setGeometry(twips(3600, 2040, 1215, 495));
+    web->setFont(boldFont(web, 8.25));
+    web->setToolTip(QStringLiteral("Enters your name in the Tavimar online HOF"));
+
+    connect(local, &QPushButton::clicked, this, &QDialog::accept);
+    connect(web, &QPushButton::clicked, this, [this] {
+        chooseWebEntry(m_state);
+        accept();
+    });
+    m_name->setFocus();
+}
+
+void NameEntryForm::done(int result) {
+    if (!m_unloaded) {
+        m_unloaded = true;
+        unloadNameEntry(m_state, fromQt(m_name->text()), fromQt(m_email->text()));
+    }
+    QDialog::done(result);
+}
+
+void showNameEntryForm(State& state, SoundOutput& sound, QWidget* parent) {
+    NameEntryForm form(state, sound, parent);
+    form.exec();
+}
+
+}  // namespace kvt::gui

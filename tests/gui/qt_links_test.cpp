@@ -1,0 +1,82 @@
+// Links and the help text go to the desktop as URLs; the desktop's handlers
+// are replaced here by slots that record what arrives.
+#include <QDesktopServices>
+#include <QDir>
+#include <QTest>
+#include <QUrl>
+
+#include "gui/app/qt_links.h"
+#include "support/fakes.h"
+
+using namespace kvt;
+
+class LinksTest : public QObject {
+    Q_OBJECT
+public slots:
+    void received(const QUrl& url) { urls.append(url); }
+
+private slots:
+    void init();
+    void cleanup();
+    void showTextHandsTheFileToTheViewer();
+    void aMissingTextFileIsReported();
+    void webAddressesGoAsTheyAreAndBareNamesAreFilesOfTheProgram();
+
+private:
+    QList<QUrl> urls;
+    std::unique_ptr<test::TempDir> dir;
+    test::RecordingBoxes boxes;
+    QString folder() const { return QString::fromStdString(dir->path().string()); }
+};
+
+void LinksTest::init() {
+    urls.clear();
+    boxes.messages.clear();
+    dir = std::make_unique<test::TempDir>();
+    for (const char* scheme : {"file", "http", "https"}) {
+        QDesktopServices::setUrlHandler(QLatin1String(scheme), this, "received");
+    }
+}
+
+void LinksTest::cleanup() {
+    for (const char* scheme : {"file", "http", "https"}) QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
+}
+
+void LinksTest::showTextHandsTheFileToTheViewer() {
+    // A name a shell would misread arrives whole.
+    const std::string name = "help; rm -rf 'x' $(y).txt";
+    dir->write("kvthelp.txt", "Help\r\n");
+    dir->write(name, "Help\r\n");
+    gui::QtLinks links(folder(), boxes);
+    links.showText("kvthelp.txt");
+    links.showText(name);
+    QCOMPARE(urls.size(), 2);
+    QCOMPARE(urls[0], QUrl::fromLocalFile(QDir(folder()).filePath("kvthelp.txt")));
+    QCOMPARE(urls[1].toLocalFile(), QDir(folder()).filePath(QString::fromStdString(name)));
+    QVERIFY(boxes.messages.empty());
+}
+
+void LinksTest::aMissingTextFileIsReported() {
+    gui::QtLinks links(folder(), boxes);
+    links.showText("kvthelp.txt");
+    QVERIFY(urls.isEmpty());
+    QCOMPARE(boxes.messages.size(), std::size_t(1));
+    QVERIFY(boxes.messages[0].rfind("File not found: ", 0) == 0);
+    QVERIFY(boxes.messages[0].find("kvthelp.txt") != std::string::npos);
+}
+
+void LinksTest::webAddressesGoAsTheyAreAndBareNamesAreFilesOfTheProgram() {
+    gui::QtLinks links(folder(), boxes);
+    QVERIFY(links.open("http://hof.example/games/triv/triviahf.asp?game=kvt"));
+    QVERIFY(links.open("https://example.org/page.htm"));
+    QVERIFY(links.open("mypage.htm"));
+    QVERIFY(!links.open(""));
+    QCOMPARE(urls.size(), 3);
+    QCOMPARE(urls[0].host(), QStringLiteral("hof.example"));
+    QCOMPARE(urls[0].query(), QStringLiteral("game=kvt"));
+    QCOMPARE(urls[1].toString(), QStringLiteral("https://example.org/page.htm"));
+    QCOMPARE(urls[2].toLocalFile(), QDir(folder()).filePath("mypage.htm"));
+}
+
+QTEST_MAIN(LinksTest)
+#include "qt_links_test.moc"

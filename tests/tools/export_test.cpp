@@ -1,0 +1,125 @@
+// kvttool export, run as the real program on the shipped timelines.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "core/app/ini.h"
+#include "core/app/state.h"
+#include "support/fakes.h"
+#include "support/run_program.h"
+
+namespace kvt {
+namespace {
+
+using test::outputLines;
+using test::ProgramResult;
+
+struct ExportTest : ::testing::Test {
+    test::TempDir dir;
+    ExportTest() {
+        for (const char* period : {"Ancient", "Medieval"}) {
+            const std::string name = std::string(period) + ".kv3";
+            std::filesystem::copy_file(test::programDir() / name, dir / name);
+        }
+    }
+    ProgramResult run(std::vector<std::string> args) {
+        args.insert(args.begin(), "export");
+        args.push_back("--dir");
+        args.push_back(dir.path().string());
+        return test::runProgram(KVTTOOL_PATH, args);
+    }
+    std::vector<std::string> log() const {
+        std::vector<std::string> lines;
+        const std::string text = dir.read("kvtquiz.log");
+        std::size_t start = 0;
+        for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2) {
+            lines.push_back(text.substr(start, end - start));
+        }
+        EXPECT_EQ(start, text.size()) << "every line ends in CR LF";
+        return lines;
+    }
+    void settings(const std::vector<int>& kinds) {
+        State state;
+        state.programDir = dir.path();
+        state.settings.kindEnabled.fill(0);
+        for (int k : kinds) state.settings.kindEnabled[static_cast<std::size_t>(k)] = -1;
+        std::string error;
+        ASSERT_TRUE(saveIni(state, error)) << error;
+    }
+};
+
+TEST_F(ExportTest, TabbedWritesTheDateThenFiftyQuestionLinesAndTouchesNoOtherFile) {
+    const ProgramResult r = run({"--tabbed", "--seed", "3"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(outputLines(r.err), std::vector<std::string>{"Will create 50 questions in tabbed format"});
+    const std::vector<std::string> lines = log();
+    ASSERT_EQ(lines.size(), 51u);
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        const std::string& line = lines[i];
+        EXPECT_EQ(std::count(line.begin(), line.end(), '\t'), 5) << line;
+        const char answer = line.back();
+        EXPECT_TRUE(answer >= '1' && answer <= '4') << line;
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir / "kvt.INI"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "kvt.hof"));
+}
+
+TEST_F(ExportTest, OnlineWritesTwelveBlocksOfTheKindsInTheSettings) {
+    settings({1, 12});
+    const std::string iniBefore = dir.read("kvt.INI");
+    const ProgramResult r = run({"--online", "--seed", "11"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    const std::vector<std::string> lines = log();
+    // Each block: MULT, the kind, five choices, the caption, the answer.
+    ASSERT_EQ(lines.size(), 1u + 12u * 9u);
+    for (std::size_t b = 0; b < 12; ++b) {
+        const std::size_t at = 1 + 9 * b;
+        EXPECT_EQ(lines[at], "MULT");
+        EXPECT_TRUE(lines[at + 1] == "Dates for person" || lines[at + 1] == "Which nations were involved?")
+            << lines[at + 1];
+        const std::string& answer = lines[at + 8];
+        EXPECT_TRUE(answer == " 1" || answer == " 2" || answer == " 3" || answer == " 4") << answer;
+    }
+    EXPECT_EQ(dir.read("kvt.INI"), iniBefore);
+}
+
+TEST_F(ExportTest, TheSameSeedGivesTheSameFileAndAnotherPeriodOtherQuestions) {
+    settings({1, 7});
+    ASSERT_EQ(run({"--tabbed", "--questions", "20", "--seed", "42"}).status, 0);
+    std::vector<std::string> first = log();
+    ASSERT_EQ(run({"--tabbed", "--questions", "20", "--seed", "42"}).status, 0);
+    std::vector<std::string> second = log();
+    ASSERT_EQ(first.size(), 21u);
+    first.erase(first.begin());
+    second.erase(second.begin());
+    EXPECT_EQ(first, second);
+
+    ASSERT_EQ(run({"--tabbed", "--questions", "20", "--seed", "42", "--period", "Medieval"}).status, 0);
+    std::vector<std::string> medieval = log();
+    medieval.erase(medieval.begin());
+    EXPECT_NE(first, medieval);
+}
+
+TEST_F(ExportTest, UsageErrorsExitTwoAndAMissingTimelineExitsOne) {
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {}, {"--tabbed", "--online"}, {"--tabbed", "--questions", "x"},
+             {"--online", "--period", "Future"}, {"--online", "--bogus"}}) {
+        const ProgramResult r = run(args);
+        EXPECT_EQ(r.status, 2) << r.err;
+        EXPECT_NE(r.err.find("Usage:"), std::string::npos);
+    }
+    const ProgramResult missing = run({"--online", "--period", "Modern"});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_NE(missing.err.find("errhandler: "), std::string::npos);
+}
+
+TEST_F(ExportTest, ARoundWithoutAnyQuestionTypeEnds) {
+    settings({});
+    const ProgramResult r = run({"--online"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("No questions possible with current selections."), std::string::npos);
+}
+
+}  // namespace
+}  // namespace kvt

@@ -1,0 +1,165 @@
+#include "tools/export.h"
+
+#include <charconv>
+#include <clocale>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/app/ini.h"
+#include "core/app/question_log.h"
+#include "core/app/random.h"
+#include "core/app/startup.h"
+#include "core/app/state.h"
+#include "core/play/game.h"
+#include "tools/line_boxes.h"
+
+namespace kvt::tool {
+
+namespace {
+
+class SystemClock final : public Clock {
+public:
+    std::string today() override {
+        // The system's short date form, as the game writes it.
+        std::setlocale(LC_TIME, "");
+        const std::time_t now = std::time(nullptr);
+        char text[64];
+        const std::size_t n = std::strftime(text, sizeof text, "%x", std::localtime(&now));
+        return std::string(text, n);
+    }
+    std::uint32_t seed() override { return static_cast<std::uint32_t>(std::time(nullptr)); }
+};
+
+// No screen is shown: every question is closed unanswered, as "skip" does.
+class SkippingScreens final : public Screens {
+public:
+    explicit SkippingScreens(const State& state) : m_state(state) {}
+    void showMultipleChoice(MultipleChoice&) override {}
+    void showMatching(Matching&) override {}
+    void showSorting(Sorting&) override {}
+    void showScore(const ScoreReport&) override {}
+    void showSetup() override {
+        // The game would let the player choose other question types here; the
+        // tool cannot, so a round left without any type has to end.
+        for (int kind = 1; kind <= 13; ++kind) {
+            if (m_state.settings.kindEnabled[static_cast<std::size_t>(kind)] != 0) return;
+        }
+        std::cerr << "kvttool: no question type can be asked with these settings\n";
+        std::exit(1);
+    }
+    void showNameEntry() override {}
+    void showHallOfFame() override {}
+    void showEditor() override {}
+
+private:
+    const State& m_state;
+};
+
+class SilentSound final : public SoundOutput {
+public:
+    bool play(const std::string&) override { return true; }
+};
+
+class NoLinks final : public LinkOpener {
+public:
+    bool open(const std::string&) override { return false; }
+    void showText(const std::string&) override {}
+};
+
+template <typename T>
+std::optional<T> wholeNumber(std::string_view text) {
+    T value{};
+    auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (result.ec != std::errc() || result.ptr != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+bool samePeriodName(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+int usage(const std::string& why) {
+    if (!why.empty()) std::cerr << "kvttool export: " << why << '\n';
+    std::cerr << "Usage:" << (kExportUsage + 6);
+    return 2;
+}
+
+}  // namespace
+
+int runExport(int argc, char** args) {
+    std::optional<ExportMode> mode;
+    std::optional<int> questions;
+    std::optional<std::uint32_t> seed;
+    std::string period;
+    std::string dir = ".";
+    for (int i = 0; i < argc; ++i) {
+        const std::string_view arg = args[i];
+        const bool hasValue = i + 1 < argc;
+        if (arg == "--tabbed" || arg == "--online") {
+            if (mode) return usage("choose one of --tabbed and --online");
+            mode = arg == "--tabbed" ? ExportMode::Tabbed : ExportMode::Online;
+        } else if (arg == "--questions" && hasValue) {
+            questions = wholeNumber<int>(args[++i]);
+            if (!questions || *questions < 1 || *questions > 32767) {
+                return usage("--questions takes a number from 1 to 32767");
+            }
+        } else if (arg == "--seed" && hasValue) {
+            seed = wholeNumber<std::uint32_t>(args[++i]);
+            if (!seed) return usage("--seed takes a whole number from 0 to 4294967295");
+        } else if (arg == "--period" && hasValue) {
+            period = args[++i];
+        } else if (arg == "--dir" && hasValue) {
+            dir = args[++i];
+        } else {
+            return usage("unexpected '" + std::string(arg) + "'");
+        }
+    }
+    if (!mode) return usage("choose --tabbed or --online");
+
+    State state;
+    state.programDir = dir;
+    initTables(state);
+    LineBoxes boxes;
+    SkippingScreens screens(state);
+    SilentSound sound;
+    NoLinks links;
+    SystemClock clock;
+    SeededRandom random(seed ? *seed : clock.seed());
+    Platform platform{boxes, screens, sound, links, clock, random};
+
+    const IniLoad ini = loadIni(state);
+    if (ini.status == IniLoad::Status::Faulty) {
+        boxes.message(std::string(kIniFileName) + ": " + ini.description);
+    }
+    if (!period.empty()) {
+        int found = -1;
+        for (int p = 0; p < 4; ++p) {
+            if (samePeriodName(period, state.periodNames[static_cast<std::size_t>(p)])) found = p;
+        }
+        if (found < 0) return usage("no period named '" + period + "'");
+        state.settings.currentPeriod = static_cast<std::int16_t>(found);
+    }
+
+    const int before = boxes.count();
+    loadPeriod(state, boxes);
+    const bool loaded = boxes.count() == before;
+
+    const std::int16_t made = startExport(state, boxes, clock, *mode);
+    state.settings.questionsPerGame = static_cast<std::int16_t>(questions ? *questions : made);
+    const int beforeRound = boxes.count();
+    playRound(state, platform, 1);
+    return loaded && boxes.count() == beforeRound ? 0 : 1;
+}
+
+}  // namespace kvt::tool
