@@ -2,6 +2,8 @@
 
 #include <QApplication>
 
+#include "gui/halloffame/hof_form.h"
+#include "gui/halloffame/name_entry_form.h"
 #include "gui/play/multiple_choice_form.h"
 #include "gui/play/score_form.h"
 
@@ -30,8 +32,8 @@ void QtScreens::showMatching(Matching&) { notAvailable("The matching screen"); }
 void QtScreens::showSorting(Sorting&) { notAvailable("The sorting screen"); }
 void QtScreens::showScore(const ScoreReport& report) { showScoreForm(report, currentWindow()); }
 void QtScreens::showSetup() { notAvailable("The setup dialog"); }
-void QtScreens::showNameEntry() { notAvailable("The hall-of-fame name entry"); }
-void QtScreens::showHallOfFame() { notAvailable("The hall of fame"); }
+void QtScreens::showNameEntry() { showNameEntryForm(m_state, m_sound, currentWindow()); }
+void QtScreens::showHallOfFame() { showHofForm(m_state, m_boxes, m_links, currentWindow()); }
 void QtScreens::showEditor() { notAvailable("The timeline editor"); }
 
 }  // namespace kvt::gui
