@@ -22,16 +22,19 @@ void logMsg(const State& state, MessageBoxes& boxes, const std::string& text, st
     if (showBox == 1) boxes.message(text);
 }
 
-std::int16_t startExport(State& state, MessageBoxes& boxes, Clock& clock, ExportMode mode) {
+std::int16_t startExport(State& state, MessageBoxes& boxes, Clock& clock, ExportMode mode,
+                         const std::function<void(std::int16_t)>& beforeMessage) {
     const bool online = mode == ExportMode::Online;
     state.log.onlineExport = online;
     state.log.tabbedExport = !online;
     state.settings.logLevel = 2;
     clearLog(state);
     logMsg(state, boxes, clock.today(), 4, 0);
+    const std::int16_t count = online ? 12 : 50;
+    if (beforeMessage) beforeMessage(count);
     boxes.message(online ? "Will create 12 question file for online games"
                          : "Will create 50 questions in tabbed format");
-    return online ? 12 : 50;
+    return count;
 }
 
 }  // namespace kvt

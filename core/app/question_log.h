@@ -4,6 +4,7 @@
 // (1 play, 2 separators and matching results, 4 exports; above 4 nothing).
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace kvt {
@@ -35,7 +36,10 @@ enum class ExportMode { Online, Tabbed };
 // Starts an export: sets its flag and clears the other, logLevel 2, empties
 // the log, writes today's date at level 4 and shows what will be made.
 // Returns the number of questions the export makes (12 or 50), which the
-// setup dialog puts into its question limit and box.
-std::int16_t startExport(State& state, MessageBoxes& boxes, Clock& clock, ExportMode mode);
+// setup dialog puts into its question limit and box. `beforeMessage`, when
+// set, gets that number just before the message, so the dialog shows the
+// new number behind the box.
+std::int16_t startExport(State& state, MessageBoxes& boxes, Clock& clock, ExportMode mode,
+                         const std::function<void(std::int16_t)>& beforeMessage = {});
 
 }  // namespace kvt
