@@ -52,7 +52,7 @@ class MainWindowTest : public QObject {
 private slots:
     void controlsAreAsLaidOut();
     void aboutShowsTheCreditsForGood();
-    void playRunsAGameAndSetupSaysItIsNotAvailableYet();
+    void playRunsAGameAndSetupOpensTheSetupDialog();
     void startUpReadsTheSettingsAndTheTimeline();
     void aMissingBackgroundPictureLeavesTheWindowPlain();
     void closingTheWindowWritesTheSettings();
@@ -137,22 +137,24 @@ void MainWindowTest::aboutShowsTheCreditsForGood() {
     QVERIFY(child<QLabel>(window, "Label3")->text() != child<QLabel>(window, "Label4")->text());
 }
 
-void MainWindowTest::playRunsAGameAndSetupSaysItIsNotAvailableYet() {
+void MainWindowTest::playRunsAGameAndSetupOpensTheSetupDialog() {
     Program p;
-    gui::MainWindow window(p.state, p.platform);
+    // The screens are recorded rather than shown: this is about the buttons.
+    Platform scripted = p.fake.platform();
+    gui::MainWindow window(p.state, scripted);
     window.load();
     window.show();
     p.fake.boxes.messages.clear();
     QTest::mouseClick(child<QPushButton>(window, "Command1"), Qt::LeftButton);
-    // The game ran to its final score (its screens may still be notices).
-    bool scored = false;
-    for (const std::string& m : p.fake.boxes.messages) scored = scored || m.rfind("You scored ", 0) == 0;
-    QVERIFY(scored);
-
-    p.fake.boxes.messages.clear();
-    QTest::mouseClick(child<QPushButton>(window, "cmdsetup"), Qt::LeftButton);
+    // The game ran its questions (none answered) to its final score.
+    QVERIFY(!p.fake.screens.opened.empty());
     QCOMPARE(p.fake.boxes.messages.size(), std::size_t(1));
-    QCOMPARE(p.fake.boxes.messages[0], std::string("The setup dialog is not available yet."));
+    QCOMPARE(p.fake.boxes.messages[0],
+             std::string("You scored 0 out of 0 (0%)\r\nScore adjusted for difficulty: 0"));
+
+    p.fake.screens.opened.clear();
+    QTest::mouseClick(child<QPushButton>(window, "cmdsetup"), Qt::LeftButton);
+    QCOMPARE(p.fake.screens.opened, std::vector<std::string>{"setup"});
     QVERIFY(window.isVisible());
 }
 
