@@ -5,8 +5,10 @@
 #include "gui/editor/launcher_form.h"
 #include "gui/halloffame/hof_form.h"
 #include "gui/halloffame/name_entry_form.h"
+#include "gui/play/matching_form.h"
 #include "gui/play/multiple_choice_form.h"
 #include "gui/play/score_form.h"
+#include "gui/play/sorting_form.h"
 
 namespace kvt::gui {
 
@@ -29,8 +31,8 @@ void QtScreens::notAvailable(const std::string& what) { m_boxes.message(notAvail
 void QtScreens::showMultipleChoice(MultipleChoice& screen) {
     showMultipleChoiceForm(screen, m_state, currentWindow());
 }
-void QtScreens::showMatching(Matching&) { notAvailable("The matching screen"); }
-void QtScreens::showSorting(Sorting&) { notAvailable("The sorting screen"); }
+void QtScreens::showMatching(Matching& screen) { showMatchingForm(screen, m_state, currentWindow()); }
+void QtScreens::showSorting(Sorting& screen) { showSortingForm(screen, m_state, currentWindow()); }
 void QtScreens::showScore(const ScoreReport& report) { showScoreForm(report, currentWindow()); }
 void QtScreens::showSetup() { notAvailable("The setup dialog"); }
 void QtScreens::showNameEntry() { showNameEntryForm(m_state, m_sound, currentWindow()); }
