@@ -99,6 +99,8 @@ ChartData buildChart(const Timeline& t, int gapYears, int busiestCount) {
         first = std::min(first, bar->from);
         last = std::max(last, bar->to);
     }
+    chart.earliest = first;
+    chart.latest = last;
     chart.firstYear = decadeOf(first);
     chart.lastYear = decadeOf(last) + 10;
     const int n = (chart.lastYear - chart.firstYear) / 10;

@@ -48,6 +48,9 @@ struct ChartData {
     // The axis: whole decades covering every bar (0 to 10 when there is none).
     int firstYear = 0;
     int lastYear = 10;
+    // The earliest and latest year of any bar (0 when there is none).
+    int earliest = 0;
+    int latest = 0;
     std::vector<ChartDecade> decades;   // from firstYear, one per decade
     std::vector<int> busiest;           // indexes into decades, busiest first
     std::vector<ChartCategory> categories;   // those in use, people's first

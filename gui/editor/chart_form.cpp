@@ -81,7 +81,7 @@ QString ChartForm::summary() const {
     const ChartData& d = m_chart->data();
     QString text = QStringLiteral("%1 people and %2 events").arg(d.people.size()).arg(d.events.size());
     if (!d.decades.empty()) {
-        text += QStringLiteral(", %1 to %2").arg(d.firstYear).arg(d.lastYear - 1);
+        text += QStringLiteral(", %1 to %2").arg(d.earliest).arg(d.latest);
     }
     if (!d.busiest.empty()) {
         QStringList busiest;
@@ -90,7 +90,7 @@ QString ChartForm::summary() const {
             busiest << QStringLiteral("%1 (%2)").arg(toQt(decadeLabel(decade.start))).arg(decade.count);
         }
         text += QStringLiteral(". Busiest decades: ") + busiest.join(QStringLiteral(", ")) +
-                QStringLiteral(" (outlined in red and numbered in the strip above the bars).");
+                QStringLiteral(" (outlined in red in the strip above the bars).");
     }
     text += QStringLiteral(" Hover over a bar for its name and dates.");
     return text;

@@ -19,7 +19,7 @@ namespace {
 
 constexpr int kMargin = 16;
 constexpr int kAxisHeight = 30;
-constexpr int kStripTop = 34;
+constexpr int kStripTop = 48;   // the busiest decades' ranks stand above it
 constexpr int kStripHeight = 40;
 constexpr int kHeaderHeight = 22;
 constexpr int kRowHeight = 20;
@@ -114,7 +114,7 @@ int TimelineChart::legendHeight() const {
 }
 
 QSize TimelineChart::sizeHint() const {
-    return QSize(std::max(chartWidth(), 320), legendTop() + legendHeight());
+    return QSize(std::max(chartWidth(), 2 * kMargin + 80 + 240), legendTop() + legendHeight());
 }
 
 double TimelineChart::xOf(double year) const {
@@ -204,13 +204,26 @@ void TimelineChart::paintChart(QPainter& painter, const QRect& exposed) const {
         const QColor warm = QColor::fromHsvF(0.12 * (1 - share), 0.25 + 0.7 * share, 1.0);
         painter.fillRect(QRect(cell.left(), cell.bottom() - h + 1, cell.width(), h), warm);
     }
+    // Neighbouring busy decades would write their ranks over each other:
+    // a rank is written only where the one before it left room.
+    std::vector<std::pair<int, int>> marks;   // left edge, rank
     for (std::size_t rank = 0; rank < m_data.busiest.size(); ++rank) {
         const QRect cell = decadeRect(m_data.busiest[rank]);
         painter.setPen(QPen(QColor(180, 0, 0), 2));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(cell.adjusted(0, 0, -1, -1));
-        painter.drawText(cell.left() + 2, kStripTop + metrics.ascent() + 1,
-                         QString::number(int(rank) + 1));
+        marks.emplace_back(cell.left(), int(rank) + 1);
+    }
+    std::sort(marks.begin(), marks.end());
+    int free = INT_MIN;
+    painter.setPen(QColor(150, 0, 0));
+    for (const auto& [x, rank] : marks) {
+        const QString label = QStringLiteral("#%1").arg(rank);
+        const int w = metrics.horizontalAdvance(label);
+        const int at = std::max(x - w / 2, free);
+        if (at > x + 3 * w) continue;   // too far from its decade to be read as its mark
+        painter.drawText(at, kStripTop - 3, label);
+        free = at + w + 4;
     }
     painter.setPen(QColor(90, 90, 90));
     painter.drawLine(kMargin, kStripTop + kStripHeight, int(xOf(m_data.lastYear)), kStripTop + kStripHeight);
@@ -237,7 +250,8 @@ int TimelineChart::layoutLegend(QPainter* painter, const QFontMetrics& metrics, 
                                 const QFont& plain) const {
     // Factions, then groups; a painter of null only measures.
     constexpr int indent = kMargin + 80;
-    const int wrap = std::max(300, std::min(chartWidth(), kLegendWrap)) + indent;
+    // Wrapped inside the chart's own width, so an export at any zoom shows it whole.
+    const int wrap = std::max(indent + 240, std::min(chartWidth(), kLegendWrap) - kMargin);
     int y = legendTop();
     for (int pass = 0; pass < 2; ++pass) {
         const bool people = pass == 0;

@@ -114,6 +114,8 @@ void EntryForm::build() {
     // The record list, with the name box lying over all of it but its arrow.
     m_list = place(new DropDownCombo(this), people ? "cmbP" : "Combo1", twips(240, 240, 6600, 480));
     m_list->setToolTip(QStringLiteral("Select from list, or enter new name"));
+    // A scrolling list of twenty rather than a menu as tall as the screen.
+    m_list->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
     m_list->setMaxVisibleItems(20);
     const int arrow = m_list->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
     m_name = makeBox(this, "Text1", QRect(m_list->x(), m_list->y(), m_list->width() - arrow,
@@ -160,6 +162,7 @@ void EntryForm::build() {
         combo->setEditable(true);
         // Typing and picking change only the box, never the list.
         combo->setInsertPolicy(QComboBox::NoInsert);
+        combo->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
         combo->setMaxVisibleItems(20);
         m_combos.push_back(combo);
         return combo;

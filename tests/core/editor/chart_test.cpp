@@ -69,6 +69,8 @@ TEST(Chart, TheAxisCoversWholeDecadesAndTheBusiestAreNamed) {
     const ChartData chart = buildChart(t);
     EXPECT_EQ(chart.firstYear, -50);
     EXPECT_EQ(chart.lastYear, 10);
+    EXPECT_EQ(chart.earliest, -48);
+    EXPECT_EQ(chart.latest, 9);
     ASSERT_EQ(chart.decades.size(), 6u);
     // -50s: A, B, Y; -40s to -20s: B; -10s and 0s: B and X (from -3 to 9).
     const int counts[] = {3, 1, 1, 1, 2, 2};
