@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "gui/editor/launcher_form.h"
 #include "gui/halloffame/hof_form.h"
 #include "gui/halloffame/name_entry_form.h"
 #include "gui/play/matching_form.h"
@@ -36,6 +37,6 @@ void QtScreens::showScore(const ScoreReport& report) { showScoreForm(report, cur
 void QtScreens::showSetup() { notAvailable("The setup dialog"); }
 void QtScreens::showNameEntry() { showNameEntryForm(m_state, m_sound, currentWindow()); }
 void QtScreens::showHallOfFame() { showHofForm(m_state, m_boxes, m_links, currentWindow()); }
-void QtScreens::showEditor() { notAvailable("The timeline editor"); }
+void QtScreens::showEditor() { showEditorLauncher(m_state, m_boxes, m_links, currentWindow()); }
 
 }  // namespace kvt::gui
