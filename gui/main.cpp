@@ -36,9 +36,9 @@ int main(int argc, char** argv) {
     kvt::gui::QtMessageBoxes boxes;
     kvt::gui::QtClock clock;
     kvt::SeededRandom random;
-    kvt::gui::QtScreens screens(boxes);
     kvt::gui::QtLinks links(programDir, boxes);
     NoSoundYet sound;
+    kvt::gui::QtScreens screens(state, boxes, sound, links);
     kvt::Platform platform{boxes, screens, sound, links, clock, random};
 
     kvt::gui::MainWindow window(state, platform);

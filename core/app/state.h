@@ -11,6 +11,7 @@
 #include "core/app/settings.h"
 #include "core/app/sounds.h"
 #include "core/halloffame/hall_of_fame.h"
+#include "core/play/play_state.h"
 #include "core/play/score.h"
 #include "core/questions/question_state.h"
 #include "core/timeline/timeline.h"
@@ -32,6 +33,7 @@ struct State {
     Timeline timeline;
     QuestionState questions;
     Players score;
+    PlayState play;
     QuestionLog log;
     HallOfFame hof;
     Sounds sounds;

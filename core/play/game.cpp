@@ -9,7 +9,9 @@
 #include "core/app/text.h"
 #include "core/app/window_helpers.h"
 #include "core/halloffame/hall_of_fame.h"
+#include "core/play/matching.h"
 #include "core/play/multiple_choice.h"
+#include "core/play/sorting.h"
 
 namespace kvt {
 
@@ -18,10 +20,15 @@ void GameScreens::openMultipleChoice() {
     if (!screen.closed()) m_platform.screens.showMultipleChoice(screen);
 }
 
-// The matching and sorting screens are not built yet: the round counts their
-// kinds as asked, as it does a kind without a screen.
-void GameScreens::openMatching() {}
-void GameScreens::openSorting() {}
+void GameScreens::openMatching() {
+    Matching screen(m_state, m_platform);
+    if (!screen.closed()) m_platform.screens.showMatching(screen);
+}
+
+void GameScreens::openSorting() {
+    Sorting screen(m_state, m_platform);
+    if (!screen.closed()) m_platform.screens.showSorting(screen);
+}
 
 long long adjustedScore(std::int16_t score, std::int16_t maxDifficulty, std::int16_t percent) {
     const std::int32_t product = static_cast<std::int32_t>(score) * maxDifficulty;

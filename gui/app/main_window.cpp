@@ -12,6 +12,7 @@
 #include "core/app/startup.h"
 #include "core/app/state.h"
 #include "core/app/text.h"
+#include "core/play/game.h"
 #include "gui/app/codec.h"
 #include "gui/app/qt_screens.h"
 #include "gui/app/window_helpers.h"
@@ -129,10 +130,7 @@ void MainWindow::paintEvent(QPaintEvent*) {
     painter.drawPixmap(0, 0, m_background);
 }
 
-void MainWindow::play() {
-    // playGame of the game loop takes over here once it exists.
-    m_platform.boxes.message(notAvailableText("Playing a game"));
-}
+void MainWindow::play() { playGame(m_state, m_platform); }
 
 void MainWindow::setup() { m_platform.screens.showSetup(); }
 

@@ -1,6 +1,21 @@
 #include "gui/app/qt_screens.h"
 
+#include <QApplication>
+
+#include "gui/halloffame/hof_form.h"
+#include "gui/halloffame/name_entry_form.h"
+
 namespace kvt::gui {
+
+namespace {
+
+// A form opens over the window the player is looking at.
+QWidget* currentWindow() {
+    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+    return QApplication::activeWindow();
+}
+
+}  // namespace
 
 std::string notAvailableText(const std::string& what) {
     return what + " is not available yet.";
@@ -13,8 +28,8 @@ void QtScreens::showMatching(Matching&) { notAvailable("The matching screen"); }
 void QtScreens::showSorting(Sorting&) { notAvailable("The sorting screen"); }
 void QtScreens::showScore(const ScoreReport&) { notAvailable("The score display"); }
 void QtScreens::showSetup() { notAvailable("The setup dialog"); }
-void QtScreens::showNameEntry() { notAvailable("The hall-of-fame name entry"); }
-void QtScreens::showHallOfFame() { notAvailable("The hall of fame"); }
+void QtScreens::showNameEntry() { showNameEntryForm(m_state, m_sound, currentWindow()); }
+void QtScreens::showHallOfFame() { showHofForm(m_state, m_boxes, m_links, currentWindow()); }
 void QtScreens::showEditor() { notAvailable("The timeline editor"); }
 
 }  // namespace kvt::gui

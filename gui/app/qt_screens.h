@@ -7,11 +7,18 @@
 
 #include "core/app/platform.h"
 
+namespace kvt {
+struct State;
+}
+
 namespace kvt::gui {
 
 class QtScreens final : public Screens {
 public:
-    explicit QtScreens(MessageBoxes& boxes) : m_boxes(boxes) {}
+    // The forms work on `state`; the hall-of-fame forms also play their sound
+    // and open the online pages through `sound` and `links`.
+    QtScreens(State& state, MessageBoxes& boxes, SoundOutput& sound, LinkOpener& links)
+        : m_state(state), m_boxes(boxes), m_sound(sound), m_links(links) {}
 
     void showMultipleChoice(MultipleChoice& screen) override;
     void showMatching(Matching& screen) override;
@@ -24,7 +31,10 @@ public:
 
 private:
     void notAvailable(const std::string& what);
+    State& m_state;
     MessageBoxes& m_boxes;
+    SoundOutput& m_sound;
+    LinkOpener& m_links;
 };
 
 // The notice of a part of the game that is not there yet.

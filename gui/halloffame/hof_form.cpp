@@ -7,6 +7,7 @@
 #include "core/app/window_helpers.h"
 #include "core/halloffame/hof_dialog.h"
 #include "gui/app/codec.h"
+#include "gui/app/window_helpers.h"
 
 namespace kvt::gui {
 
@@ -71,6 +72,7 @@ HofForm::HofForm(State& state, MessageBoxes& boxes, LinkOpener& links, QWidget* 
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
     // Load. What the player may type into the listing is never read back.
+    centerForm(this);
     QString text = toQt(loadHofDialog(m_state, m_boxes));
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     m_text->setPlainText(text);

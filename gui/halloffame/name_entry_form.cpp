@@ -8,6 +8,7 @@
 #include "core/app/window_helpers.h"
 #include "core/halloffame/name_entry.h"
 #include "gui/app/codec.h"
+#include "gui/app/window_helpers.h"
 #include "gui/halloffame/wrap_button.h"
 
 namespace kvt::gui {
@@ -61,6 +62,7 @@ NameEntryForm::NameEntryForm(State& state, SoundOutput& sound, QWidget* parent)
     setWindowTitle(QString::fromLatin1(kGameTitle));
     setFixedSize(kWidth, kHeight);
 
+    centerForm(this);
     const NameEntryTexts texts = loadNameEntry(m_state, sound);
 
     makeLabel(this, "Label1", toQt(texts.prompt), twips(360, 240, 4455, 615));

@@ -32,7 +32,7 @@ struct Program {
     test::TempDir dir;
     State state;
     test::FakePlatform fake;
-    gui::QtScreens screens{fake.boxes};
+    gui::QtScreens screens{state, fake.boxes, fake.sound, fake.links};
     Platform platform{fake.boxes, screens, fake.sound, fake.links, fake.clock, fake.random};
 };
 
@@ -52,7 +52,7 @@ class MainWindowTest : public QObject {
 private slots:
     void controlsAreAsLaidOut();
     void aboutShowsTheCreditsForGood();
-    void playAndSetupSayTheyAreNotAvailableYet();
+    void playRunsAGameAndSetupSaysItIsNotAvailableYet();
     void startUpReadsTheSettingsAndTheTimeline();
     void aMissingBackgroundPictureLeavesTheWindowPlain();
     void closingTheWindowWritesTheSettings();
@@ -137,17 +137,22 @@ void MainWindowTest::aboutShowsTheCreditsForGood() {
     QVERIFY(child<QLabel>(window, "Label3")->text() != child<QLabel>(window, "Label4")->text());
 }
 
-void MainWindowTest::playAndSetupSayTheyAreNotAvailableYet() {
+void MainWindowTest::playRunsAGameAndSetupSaysItIsNotAvailableYet() {
     Program p;
     gui::MainWindow window(p.state, p.platform);
     window.load();
     window.show();
     p.fake.boxes.messages.clear();
     QTest::mouseClick(child<QPushButton>(window, "Command1"), Qt::LeftButton);
+    // The game ran to its final score (its screens may still be notices).
+    bool scored = false;
+    for (const std::string& m : p.fake.boxes.messages) scored = scored || m.rfind("You scored ", 0) == 0;
+    QVERIFY(scored);
+
+    p.fake.boxes.messages.clear();
     QTest::mouseClick(child<QPushButton>(window, "cmdsetup"), Qt::LeftButton);
-    QCOMPARE(p.fake.boxes.messages.size(), std::size_t(2));
-    QCOMPARE(p.fake.boxes.messages[0], std::string("Playing a game is not available yet."));
-    QCOMPARE(p.fake.boxes.messages[1], std::string("The setup dialog is not available yet."));
+    QCOMPARE(p.fake.boxes.messages.size(), std::size_t(1));
+    QCOMPARE(p.fake.boxes.messages[0], std::string("The setup dialog is not available yet."));
     QVERIFY(window.isVisible());
 }
 

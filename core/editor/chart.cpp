@@ -1,0 +1,127 @@
+#include "core/editor/chart.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "core/app/text.h"
+
+namespace kvt {
+
+namespace {
+
+std::string kindMark(int kind) {
+    if (kind == Approx) return "ca. ";
+    if (kind == Reign) return "(reign) ";
+    return "";
+}
+
+template <class Record>
+ChartBar barOf(const Record& r, int index, bool person, const NameList& list, int number) {
+    ChartBar bar;
+    bar.record = index;
+    bar.person = person;
+    bar.name = r.name;
+    bar.from = std::min<int>(r.date1, r.date2);
+    bar.to = std::max<int>(r.date1, r.date2);
+    bar.dates = kindMark(r.dateKind1) + numberText(r.date1);
+    if (r.date2 != r.date1 || r.dateKind2 != r.dateKind1) {
+        bar.dates += " to " + kindMark(r.dateKind2) + numberText(r.date2);
+    }
+    if (number >= 1 && number <= list.count()) {
+        bar.category = list[number].name;
+        bar.colour = list[number].colour & 0xFFFFFF;
+    } else {
+        bar.colour = kChartNoCategoryColour;
+    }
+    return bar;
+}
+
+// Greedy packing in order of start: each bar takes the first row whose last
+// bar ended more than `gap` years before it starts. Returns the rows used.
+int packRows(std::vector<ChartBar>& bars, int gap) {
+    std::vector<std::size_t> order(bars.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return bars[a].from != bars[b].from ? bars[a].from < bars[b].from : bars[a].to > bars[b].to;
+    });
+    std::vector<int> rowEnds;
+    for (std::size_t i : order) {
+        ChartBar& bar = bars[i];
+        std::size_t row = 0;
+        while (row < rowEnds.size() && rowEnds[row] + gap >= bar.from) ++row;
+        if (row == rowEnds.size()) rowEnds.push_back(bar.to);
+        rowEnds[row] = bar.to;
+        bar.row = static_cast<int>(row);
+    }
+    return static_cast<int>(rowEnds.size());
+}
+
+}  // namespace
+
+int decadeOf(int year) { return year >= 0 ? year / 10 * 10 : -((-year + 9) / 10 * 10); }
+
+std::string decadeLabel(int start) { return numberText(start) + "s"; }
+
+ChartData buildChart(const Timeline& t, int gapYears, int busiestCount) {
+    ChartData chart;
+    const int np = std::min<int>(std::max<int>(t.npeople, 0), static_cast<int>(t.people.size()));
+    const int ne = std::min<int>(std::max<int>(t.nevents, 0), static_cast<int>(t.events.size()));
+    for (int i = 0; i < np; ++i) {
+        const Person& p = t.people[static_cast<std::size_t>(i)];
+        if (p.active != 0) chart.people.push_back(barOf(p, i, true, t.factions, p.faction));
+    }
+    for (int i = 0; i < ne; ++i) {
+        const Event& e = t.events[static_cast<std::size_t>(i)];
+        if (e.active != 0) chart.events.push_back(barOf(e, i, false, t.groups, e.group));
+    }
+    chart.peopleRows = packRows(chart.people, gapYears);
+    chart.eventRows = packRows(chart.events, gapYears);
+
+    auto addCategories = [&chart](const std::vector<ChartBar>& bars, bool person) {
+        for (const ChartBar& bar : bars) {
+            const bool known = std::any_of(
+                chart.categories.begin(), chart.categories.end(), [&](const ChartCategory& c) {
+                    return c.person == person && c.name == bar.category;
+                });
+            if (!known) chart.categories.push_back({bar.category, bar.colour, person});
+        }
+    };
+    addCategories(chart.people, true);
+    addCategories(chart.events, false);
+
+    std::vector<const ChartBar*> all;
+    for (const ChartBar& bar : chart.people) all.push_back(&bar);
+    for (const ChartBar& bar : chart.events) all.push_back(&bar);
+    if (all.empty()) return chart;
+
+    int first = all.front()->from, last = all.front()->to;
+    for (const ChartBar* bar : all) {
+        first = std::min(first, bar->from);
+        last = std::max(last, bar->to);
+    }
+    chart.firstYear = decadeOf(first);
+    chart.lastYear = decadeOf(last) + 10;
+    const int n = (chart.lastYear - chart.firstYear) / 10;
+    chart.decades.resize(static_cast<std::size_t>(n));
+    for (int d = 0; d < n; ++d) chart.decades[static_cast<std::size_t>(d)].start = chart.firstYear + 10 * d;
+    for (const ChartBar* bar : all) {
+        const int a = (decadeOf(bar->from) - chart.firstYear) / 10;
+        const int b = (decadeOf(bar->to) - chart.firstYear) / 10;
+        for (int d = a; d <= b; ++d) ++chart.decades[static_cast<std::size_t>(d)].count;
+    }
+
+    std::vector<int> order(static_cast<std::size_t>(n));
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        return chart.decades[static_cast<std::size_t>(a)].count >
+               chart.decades[static_cast<std::size_t>(b)].count;
+    });
+    for (int d : order) {
+        if (static_cast<int>(chart.busiest.size()) >= busiestCount) break;
+        if (chart.decades[static_cast<std::size_t>(d)].count == 0) break;
+        chart.busiest.push_back(d);
+    }
+    return chart;
+}
+
+}  // namespace kvt

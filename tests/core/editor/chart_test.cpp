@@ -1,0 +1,106 @@
+#include "core/editor/chart.h"
+
+#include <gtest/gtest.h>
+
+namespace kvt {
+namespace {
+
+Person person(std::string name, std::int16_t from, std::int16_t to, std::int16_t faction) {
+    Person p;
+    p.name = std::move(name);
+    p.date1 = from;
+    p.date2 = to;
+    p.faction = faction;
+    p.active = 1;
+    return p;
+}
+
+Event event(std::string name, std::int16_t from, std::int16_t to, std::int16_t group) {
+    Event e;
+    e.name = std::move(name);
+    e.date1 = from;
+    e.date2 = to;
+    e.group = group;
+    e.active = 1;
+    return e;
+}
+
+TEST(Chart, DecadesRoundDownAndAreNamedByTheirFirstYear) {
+    struct Case { int year; int decade; };
+    const Case cases[] = {{1066, 1060}, {1060, 1060}, {0, 0}, {9, 0}, {-1, -10},
+                          {-44, -50}, {-40, -40}, {-41, -50}, {-50, -50}};
+    for (const Case& c : cases) EXPECT_EQ(decadeOf(c.year), c.decade) << c.year;
+    EXPECT_EQ(decadeLabel(1450), "1450s");
+    EXPECT_EQ(decadeLabel(-50), "-50s");
+}
+
+TEST(Chart, BarsArePackedIntoRowsThatDoNotOverlap) {
+    Timeline t;
+    t.people = {person("A", 1000, 1050, 1), person("B", 1040, 1060, 2), person("C", 1051, 1070, 1),
+                person("D", 1070, 1070, 1), person("Off", 1000, 1100, 1), Person{}, Person{}};
+    t.people[4].active = 0;
+    t.npeople = 5;
+    t.factions.resize(2);
+    t.factions[1] = {"Red", 0x0000FF};
+    t.factions[2] = {"Blue", 0xFF0000};
+
+    const ChartData chart = buildChart(t);
+    ASSERT_EQ(chart.people.size(), 4u);
+    EXPECT_EQ(chart.peopleRows, 2);
+    EXPECT_EQ(chart.people[0].row, 0);   // A
+    EXPECT_EQ(chart.people[1].row, 1);   // B overlaps A
+    EXPECT_EQ(chart.people[2].row, 0);   // C starts after A ends
+    EXPECT_EQ(chart.people[3].row, 1);   // D: C still runs in 1070
+    EXPECT_EQ(chart.people[1].colour, 0xFF0000);
+    EXPECT_EQ(chart.people[1].category, "Blue");
+    EXPECT_EQ(chart.categories.size(), 2u);
+
+    // A gap of ten years keeps C off A's row.
+    const ChartData spaced = buildChart(t, 10);
+    EXPECT_EQ(spaced.people[2].row, 2);
+}
+
+TEST(Chart, TheAxisCoversWholeDecadesAndTheBusiestAreNamed) {
+    Timeline t;
+    t.people = {person("A", -44, -44, 1), person("B", -48, 5, 0), Person{}, Person{}};
+    t.npeople = 2;
+    t.events = {event("X", 9, -3, 7), event("Y", -45, -42, 1), Event{}, Event{}};
+    t.nevents = 2;
+    const ChartData chart = buildChart(t);
+    EXPECT_EQ(chart.firstYear, -50);
+    EXPECT_EQ(chart.lastYear, 10);
+    ASSERT_EQ(chart.decades.size(), 6u);
+    // -50s: A, B, Y; -40s to -20s: B; -10s and 0s: B and X (from -3 to 9).
+    const int counts[] = {3, 1, 1, 1, 2, 2};
+    const int starts[] = {-50, -40, -30, -20, -10, 0};
+    for (std::size_t d = 0; d < 6; ++d) {
+        EXPECT_EQ(chart.decades[d].count, counts[d]) << d;
+        EXPECT_EQ(chart.decades[d].start, starts[d]) << d;
+    }
+    EXPECT_EQ(chart.busiest, (std::vector<int>{0, 4, 5}));   // ties keep axis order
+    EXPECT_EQ(chart.events[0].from, -3);   // dates given the wrong way round
+    EXPECT_EQ(chart.events[0].to, 9);
+    EXPECT_EQ(chart.events[0].colour, kChartNoCategoryColour);   // group 7 names nothing
+    EXPECT_EQ(chart.people[1].category, "");
+}
+
+TEST(Chart, DatesCarryTheirKindsAndAnEmptyTimelineHasAnAxis) {
+    Timeline t;
+    t.people = {person("A", 1100, 1135, 0), Person{}, Person{}};
+    t.people[0].dateKind1 = Reign;
+    t.people[0].dateKind2 = Approx;
+    t.npeople = 1;
+    EXPECT_EQ(buildChart(t).people[0].dates, "(reign) 1100 to ca. 1135");
+    t.people[0].date2 = 1100;
+    t.people[0].dateKind2 = Reign;
+    EXPECT_EQ(buildChart(t).people[0].dates, "(reign) 1100");
+
+    const ChartData empty = buildChart(Timeline{});
+    EXPECT_TRUE(empty.people.empty());
+    EXPECT_TRUE(empty.decades.empty());
+    EXPECT_TRUE(empty.busiest.empty());
+    EXPECT_LT(empty.firstYear, empty.lastYear);
+}
+
+}  // namespace
+}  // namespace kvt
