@@ -1,10 +1,12 @@
 // The main window built offscreen: its controls as laid out, its buttons, and
 // the settings written when it closes.
+#include <QApplication>
 #include <QFontInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <csignal>
 #include <filesystem>
@@ -52,7 +54,7 @@ class MainWindowTest : public QObject {
 private slots:
     void controlsAreAsLaidOut();
     void aboutShowsTheCreditsForGood();
-    void playRunsAGameAndSetupSaysItIsNotAvailableYet();
+    void playRunsAGameAndSetupOpensTheSetupDialog();
     void startUpReadsTheSettingsAndTheTimeline();
     void aMissingBackgroundPictureLeavesTheWindowPlain();
     void closingTheWindowWritesTheSettings();
@@ -137,11 +139,25 @@ void MainWindowTest::aboutShowsTheCreditsForGood() {
     QVERIFY(child<QLabel>(window, "Label3")->text() != child<QLabel>(window, "Label4")->text());
 }
 
-void MainWindowTest::playRunsAGameAndSetupSaysItIsNotAvailableYet() {
+void MainWindowTest::playRunsAGameAndSetupOpensTheSetupDialog() {
     Program p;
     gui::MainWindow window(p.state, p.platform);
     window.load();
     window.show();
+    // Whenever the setup dialog is up (from "Setup", or from the game when a
+    // kind cannot be asked), press its OK.
+    int setupsClosed = 0;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&setupsClosed] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || modal->objectName() != QLatin1String("setup")) return;
+        if (auto* ok = modal->findChild<QPushButton*>(QStringLiteral("cmdok"))) {
+            ++setupsClosed;
+            ok->click();
+        }
+    });
+    closer.start(20);
+
     p.fake.boxes.messages.clear();
     QTest::mouseClick(child<QPushButton>(window, "Command1"), Qt::LeftButton);
     // The game ran to its final score (its screens may still be notices).
@@ -150,9 +166,12 @@ void MainWindowTest::playRunsAGameAndSetupSaysItIsNotAvailableYet() {
     QVERIFY(scored);
 
     p.fake.boxes.messages.clear();
+    std::filesystem::remove(p.dir / kIniFileName);
+    const int before = setupsClosed;
     QTest::mouseClick(child<QPushButton>(window, "cmdsetup"), Qt::LeftButton);
-    QCOMPARE(p.fake.boxes.messages.size(), std::size_t(1));
-    QCOMPARE(p.fake.boxes.messages[0], std::string("The setup dialog is not available yet."));
+    QCOMPARE(setupsClosed, before + 1);
+    QVERIFY(p.fake.boxes.messages.empty());
+    QVERIFY(fileExists(p));   // closing the dialog saved the settings
     QVERIFY(window.isVisible());
 }
 
