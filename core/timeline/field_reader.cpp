@@ -7,21 +7,37 @@ namespace kvt {
 
 namespace {
 
+// Bytes of `word` equal to `c`, as the high bit of each byte (exact for the
+// lowest such byte, which is all the callers look at).
+constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
+inline std::uint64_t bytesEqual(std::uint64_t word, char c) {
+    const std::uint64_t x = word ^ (kOnes * static_cast<unsigned char>(c));
+    return (x - kOnes) & ~x & kHighs;
+}
+
 // The first CR or LF in [p, end), or end. Timelines run to tens of megabytes,
-// so whole lines are found eight bytes at a time.
+// so lines are scanned eight bytes at a time.
 const char* findLineEnd(const char* p, const char* end) {
-    constexpr std::uint64_t ones = 0x0101010101010101ULL;
-    constexpr std::uint64_t highs = 0x8080808080808080ULL;
     while (end - p >= 8) {
         std::uint64_t word;
         std::memcpy(&word, p, 8);
-        const std::uint64_t lf = word ^ (ones * '\n');
-        const std::uint64_t cr = word ^ (ones * '\r');
-        // Non-zero exactly when some byte of lf or cr is zero.
-        if (((lf - ones) & ~lf & highs) | ((cr - ones) & ~cr & highs)) break;
+        if (bytesEqual(word, '\n') | bytesEqual(word, '\r')) break;
         p += 8;
     }
     while (p < end && *p != '\n' && *p != '\r') ++p;
+    return p;
+}
+
+// The first CR, LF or `stop` in [p, end), or end.
+const char* findFieldEnd(const char* p, const char* end, char stop) {
+    while (end - p >= 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p, 8);
+        if (bytesEqual(word, '\n') | bytesEqual(word, '\r') | bytesEqual(word, stop)) break;
+        p += 8;
+    }
+    while (p < end && *p != '\n' && *p != '\r' && *p != stop) ++p;
     return p;
 }
 
@@ -168,13 +184,13 @@ std::string_view FieldReader::textField() {
     std::string_view text;
     if (*p == '"') {
         const char* const start = ++p;
-        while (p < end && *p != '"' && !isLineEnd(*p)) ++p;
+        p = findFieldEnd(p, end, '"');
         text = std::string_view(start, static_cast<std::size_t>(p - start));
         // What follows the closing quote up to the comma or line end is dropped.
-        while (p < end && *p != ',' && !isLineEnd(*p)) ++p;
+        p = findFieldEnd(p, end, ',');
     } else {
         const char* const start = p;
-        while (p < end && *p != ',' && !isLineEnd(*p)) ++p;
+        p = findFieldEnd(p, end, ',');
         const char* last = p;
         while (last > start && isBlank(last[-1])) --last;
         text = std::string_view(start, static_cast<std::size_t>(last - start));

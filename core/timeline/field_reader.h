@@ -12,7 +12,9 @@
 // large blocks into a buffer of its own; it allocates nothing per field:
 // texts come back as views into the buffer.
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <istream>
 #include <stdexcept>
 #include <string>
@@ -151,7 +153,26 @@ inline std::int32_t FieldReader::numberField(std::int32_t min, std::int32_t max)
     if (*p == '-' || *p == '+') ++p;
     const char* const digits = p;
     long long value = 0;
-    while (p < end && isDigit(*p) && p - digits < 11) value = value * 10 + (*p++ - '0');
+    if (end - p >= 8) {
+        // Eight bytes at once: the digits before the first other byte,
+        // converted without a branch per digit.
+        std::uint64_t word;
+        std::memcpy(&word, p, 8);
+        const std::uint64_t other = ((word + 0x4646464646464646ULL) |
+                                     (word - 0x3030303030303030ULL)) & 0x8080808080808080ULL;
+        const int length = other ? std::countr_zero(other) / 8 : 8;
+        if (length > 0 && length < 8) {
+            std::uint64_t v = (word - 0x3030303030303030ULL) << (8 * (8 - length));
+            v = ((v & 0x0F0F0F0F0F0F0F0FULL) * 2561) >> 8;
+            v = ((v & 0x00FF00FF00FF00FFULL) * 6553601) >> 16;
+            v = ((v & 0x0000FFFF0000FFFFULL) * 42949672960001ULL) >> 32;
+            value = static_cast<long long>(v);
+            p += length;
+        }
+    }
+    if (p == digits) {
+        while (p < end && isDigit(*p) && p - digits < 11) value = value * 10 + (*p++ - '0');
+    }
     if (p > digits && (p == end || *p == ',' || isBlank(*p) || isLineEnd(*p))) {
         if (negative) value = -value;
         if (value >= min && value <= max) {

@@ -125,9 +125,23 @@ namespace {
 
 // Steps 2 to 9 of a load, from the reader made by `open` (which may itself
 // fail, for a stream that cannot be read).
+// Empties records [from, end). Copying an empty record over one keeps the
+// memory of its texts, so a reload of the same period allocates little.
+template <typename Record>
+void emptyFrom(std::vector<Record>& table, std::size_t from) {
+    static const Record empty{};
+    for (std::size_t i = from; i < table.size(); ++i) table[i] = empty;
+}
+
 template <typename Open>
 bool readWith(Timeline& t, std::string& failure, Open open) {
     int line = 1;
+    // The tables are replaced by empty records; each record is emptied just
+    // before it is read (one pass over the memory, not two), and whatever was
+    // not reached is emptied at the end, whether the load failed or not.
+    bool replaced = false;
+    std::size_t peopleDone = 0, eventsDone = 0;
+    bool ok = true;
     try {
         FieldReader in = open();
         t.earliestDate = Timeline::kEarliestStart;
@@ -137,12 +151,17 @@ bool readWith(Timeline& t, std::string& failure, Open open) {
 
         // -1 yields no blocks and a table of one spare record.
         line = in.lineNumber();
-        t.people.assign(static_cast<std::size_t>(np + 2), Person{});
-        t.events.assign(static_cast<std::size_t>(ne + 2), Event{});
+        replaced = true;
+        t.people.resize(static_cast<std::size_t>(np + 2));
+        t.events.resize(static_cast<std::size_t>(ne + 2));
 
+        static const Person emptyPerson{};
+        static const Event emptyEvent{};
         in.skipLine();
         for (int i = 0; i < np; ++i) {
             Person& p = t.people[static_cast<std::size_t>(i)];
+            p = emptyPerson;
+            peopleDone = static_cast<std::size_t>(i) + 1;
             in.skipLine();
             readHead(in, t, p);
             p.faction = in.int16Field();
@@ -153,6 +172,8 @@ bool readWith(Timeline& t, std::string& failure, Open open) {
         in.skipLine();
         for (int i = 0; i < ne; ++i) {
             Event& e = t.events[static_cast<std::size_t>(i)];
+            e = emptyEvent;
+            eventsDone = static_cast<std::size_t>(i) + 1;
             in.skipLine();
             readHead(in, t, e);
             e.group = in.int16Field();
@@ -165,17 +186,21 @@ bool readWith(Timeline& t, std::string& failure, Open open) {
         for (NameList* list : lists) readList(in, *list);
     } catch (const ReadFailure& e) {
         failure = e.what();
-        t.touch();
-        return false;
+        ok = false;
     } catch (const std::bad_alloc&) {
         failure = "Not enough memory for the records at line " + std::to_string(line);
-        t.touch();
-        return false;
+        ok = false;
+    }
+    if (replaced) {
+        emptyFrom(t.people, peopleDone);
+        emptyFrom(t.events, eventsDone);
     }
     t.touch();
-    t.currentPerson = 0;
-    t.currentEvent = 0;
-    return true;
+    if (ok) {
+        t.currentPerson = 0;
+        t.currentEvent = 0;
+    }
+    return ok;
 }
 
 }  // namespace

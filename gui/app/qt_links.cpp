@@ -2,10 +2,12 @@
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QUrl>
 
+#include "core/halloffame/links.h"
 #include "gui/app/codec.h"
 
 namespace kvt::gui {
@@ -27,6 +29,11 @@ QString QtLinks::localPath(const std::string& fileName) const {
 bool QtLinks::open(const std::string& target) {
     const QString text = toQt(target).trimmed();
     if (text.isEmpty()) return false;
+    // The core checks every link before it gets here; checking again keeps
+    // any other caller from handing the desktop a program or another scheme.
+    if (checkLink(target, QFile::encodeName(m_programDir).toStdString()).kind == LinkKind::Refused) {
+        return false;
+    }
     const QUrl url = hasScheme(text) ? QUrl(text) : QUrl::fromLocalFile(localPath(target));
     return QDesktopServices::openUrl(url);
 }

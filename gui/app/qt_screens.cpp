@@ -6,6 +6,10 @@
 #include "gui/app/setup_form.h"
 #include "gui/halloffame/hof_form.h"
 #include "gui/halloffame/name_entry_form.h"
+#include "gui/play/matching_form.h"
+#include "gui/play/multiple_choice_form.h"
+#include "gui/play/score_form.h"
+#include "gui/play/sorting_form.h"
 
 namespace kvt::gui {
 
@@ -25,10 +29,12 @@ std::string notAvailableText(const std::string& what) {
 
 void QtScreens::notAvailable(const std::string& what) { m_boxes.message(notAvailableText(what)); }
 
-void QtScreens::showMultipleChoice(MultipleChoice&) { notAvailable("The multiple-choice screen"); }
-void QtScreens::showMatching(Matching&) { notAvailable("The matching screen"); }
-void QtScreens::showSorting(Sorting&) { notAvailable("The sorting screen"); }
-void QtScreens::showScore(const ScoreReport&) { notAvailable("The score display"); }
+void QtScreens::showMultipleChoice(MultipleChoice& screen) {
+    showMultipleChoiceForm(screen, m_state, currentWindow());
+}
+void QtScreens::showMatching(Matching& screen) { showMatchingForm(screen, m_state, currentWindow()); }
+void QtScreens::showSorting(Sorting& screen) { showSortingForm(screen, m_state, currentWindow()); }
+void QtScreens::showScore(const ScoreReport& report) { showScoreForm(report, currentWindow()); }
 void QtScreens::showSetup() {
     // The clock only dates an export's first log line; the system's is the one.
     QtClock clock;

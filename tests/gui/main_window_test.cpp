@@ -1,12 +1,10 @@
 // The main window built offscreen: its controls as laid out, its buttons, and
 // the settings written when it closes.
-#include <QApplication>
 #include <QFontInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 
 #include <csignal>
 #include <filesystem>
@@ -141,37 +139,22 @@ void MainWindowTest::aboutShowsTheCreditsForGood() {
 
 void MainWindowTest::playRunsAGameAndSetupOpensTheSetupDialog() {
     Program p;
-    gui::MainWindow window(p.state, p.platform);
+    // The screens are recorded rather than shown: this is about the buttons.
+    Platform scripted = p.fake.platform();
+    gui::MainWindow window(p.state, scripted);
     window.load();
     window.show();
-    // Whenever the setup dialog is up (from "Setup", or from the game when a
-    // kind cannot be asked), press its OK.
-    int setupsClosed = 0;
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [&setupsClosed] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || modal->objectName() != QLatin1String("setup")) return;
-        if (auto* ok = modal->findChild<QPushButton*>(QStringLiteral("cmdok"))) {
-            ++setupsClosed;
-            ok->click();
-        }
-    });
-    closer.start(20);
-
     p.fake.boxes.messages.clear();
     QTest::mouseClick(child<QPushButton>(window, "Command1"), Qt::LeftButton);
-    // The game ran to its final score (its screens may still be notices).
-    bool scored = false;
-    for (const std::string& m : p.fake.boxes.messages) scored = scored || m.rfind("You scored ", 0) == 0;
-    QVERIFY(scored);
+    // The game ran its questions (none answered) to its final score.
+    QVERIFY(!p.fake.screens.opened.empty());
+    QCOMPARE(p.fake.boxes.messages.size(), std::size_t(1));
+    QCOMPARE(p.fake.boxes.messages[0],
+             std::string("You scored 0 out of 0 (0%)\r\nScore adjusted for difficulty: 0"));
 
-    p.fake.boxes.messages.clear();
-    std::filesystem::remove(p.dir / kIniFileName);
-    const int before = setupsClosed;
+    p.fake.screens.opened.clear();
     QTest::mouseClick(child<QPushButton>(window, "cmdsetup"), Qt::LeftButton);
-    QCOMPARE(setupsClosed, before + 1);
-    QVERIFY(p.fake.boxes.messages.empty());
-    QVERIFY(fileExists(p));   // closing the dialog saved the settings
+    QCOMPARE(p.fake.screens.opened, std::vector<std::string>{"setup"});
     QVERIFY(window.isVisible());
 }
 

@@ -71,6 +71,10 @@ void LinksTest::webAddressesGoAsTheyAreAndBareNamesAreFilesOfTheProgram() {
     QVERIFY(links.open("https://example.org/page.htm"));
     QVERIFY(links.open("mypage.htm"));
     QVERIFY(!links.open(""));
+    // Never a program or another scheme, whoever asks.
+    QVERIFY(!links.open("mailto:ann@example.org"));
+    QVERIFY(!links.open("file:///bin/sh"));
+    QVERIFY(!links.open("../outside.htm"));
     QCOMPARE(urls.size(), 3);
     QCOMPARE(urls[0].host(), QStringLiteral("hof.example"));
     QCOMPARE(urls[0].query(), QStringLiteral("game=kvt"));

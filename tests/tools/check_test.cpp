@@ -110,6 +110,8 @@ TEST_F(CheckTest, LintFindsEachKindOfMistakeAtItsLine) {
          "line 15: person \"Ada, \"the first\"\": the comma in \"\"a poet\",of Rome, Italy\" "
          "(spareText2, spareText3 (note1, note2)) shifts the fields that follow; put the text in "
          "double quotes"},
+        {15, "", "line 15: person \"Ada, \"the first\"\": 1 field where the layout has 2 "
+                 "(spareText2, spareText3 (note1, note2)); the fields that follow shift"},
         {6, "-50,0,7", "line 6: person \"Ada, \"the first\"\": 3 fields where the layout has 2 "
                        "(date1, dateKind1); the fields that follow shift"},
     };

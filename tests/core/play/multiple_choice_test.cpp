@@ -136,3 +136,26 @@ TEST_F(MultipleChoiceTest, HelpShowsTheTwoLineHint) {
 
 }  // namespace
 }  // namespace kvt
+
+namespace kvt {
+namespace {
+
+TEST_F(MultipleChoiceTest, ALongFifthChoiceIsNotWrittenAndRaisesNoMark) {
+    state.settings.logLevel = 2;
+    state.log.tabbedExport = true;
+    ask(12);
+    // Event i lands in slot i; only the fifth one has a long nation.
+    random.script = {0.0f};
+    random.fallback = [](long long draw) { return (static_cast<float>((draw - 1) % 6) + 0.5f) / 6.0f; };
+    Event& fifth = state.timeline.events[4];
+    fifth.nation1 = fifth.nation2 = state.timeline.nations.count();
+    state.timeline.nations[fifth.nation1].name = std::string(70, 'N');
+    MultipleChoice mc(state, platform);
+    ASSERT_EQ(state.questions.questionItems[4], 4);
+    const std::string line = log();
+    EXPECT_EQ(line.find("TOO LONG"), std::string::npos) << line;
+    EXPECT_EQ(line.find(std::string(70, 'N')), std::string::npos);
+}
+
+}  // namespace
+}  // namespace kvt

@@ -136,5 +136,30 @@ TEST(FieldReader, StreamsHoldLinesLongerThanABlock) {
     EXPECT_THROW(r.wholeLine(), ReadFailure);
 }
 
+TEST(FieldReader, NumbersOfEveryLengthReadAlikeNearAndFarFromTheEnd) {
+    const long long numbers[] = {0, 7, -7, 42, 999, 12345, 32767, -32768, 1234567, 12345678,
+                                 -1234567, 123456789, 2147483647, -2147483648LL};
+    const char* ends[] = {",", " ", "\r\n", "\n", "\r", ""};
+    for (long long number : numbers) {
+        for (const char* end : ends) {
+            // Followed by more fields, or the last bytes of the buffer.
+            for (const char* after : {"", "1,2,3,4,5,6"}) {
+                if (!*end && *after) continue;
+                const std::string text = std::to_string(number) + end + after;
+                FieldReader r(text);
+                EXPECT_EQ(r.int32Field(), number) << text;
+                if (*after) {
+                    EXPECT_EQ(r.int32Field(), 1) << text;
+                }
+            }
+        }
+    }
+    FieldReader plus("+12,0012,12a,\xB9" "2\r\n");
+    EXPECT_EQ(plus.int16Field(), 12);
+    EXPECT_EQ(plus.int16Field(), 12);
+    EXPECT_THROW(plus.int16Field(), ReadFailure);
+    EXPECT_THROW(plus.int16Field(), ReadFailure);
+}
+
 }  // namespace
 }  // namespace kvt

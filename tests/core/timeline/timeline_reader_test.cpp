@@ -421,5 +421,28 @@ TEST(TimelineReader, AnEmptyTimelineKeepsTheStartingRangeAndAfterTheNationsNothi
     EXPECT_EQ(l.timeline.currentEvent, 0);
 }
 
+TEST(TimelineReader, AFailedLoadAfterAnotherLeavesNothingOfTheOldRecords) {
+    Loaded l;
+    load(l, test::smallTimeline().text());
+    TimelineText next;
+    next.person(test::record("Zed", 1, 0, 2, 0, {1, 1}))
+        .person(test::record("Yan", 3, 0, 4, 0, {1, 1}))
+        .event(test::record("Flood", 3, 0, 4, 0, {1, 1, 1}));
+    std::vector<std::string> lines = next.lines();
+    lines[18 - 1] = "99999,0";   // Yan's date1 (block at line 16)
+    load(l, test::joinLines(lines));
+    ASSERT_EQ(l.boxes.messages.size(), 2u);
+    const Timeline& t = l.timeline;
+    ASSERT_EQ(t.people.size(), 4u);
+    EXPECT_EQ(t.people[0].name, "Zed");
+    Person yan;
+    yan.name = "Yan";   // read before the failing line; nothing of Bo's record
+    EXPECT_EQ(t.people[1], yan);
+    EXPECT_EQ(t.people[2], Person{});
+    ASSERT_EQ(t.events.size(), 3u);
+    EXPECT_EQ(t.events[0], Event{});
+    EXPECT_EQ(t.factions.count(), 2);   // never reached: the old lists stay
+}
+
 }  // namespace
 }  // namespace kvt

@@ -1,0 +1,49 @@
+#include "gui/app/form_window.h"
+
+#include <QPalette>
+
+#include "core/app/window_helpers.h"
+
+namespace kvt::gui {
+
+QSize QtFormWindow::frameExtra() const {
+    // Before the window is shown it has no frame yet: the outer size is then
+    // taken as the inner one.
+    const QRect outer = m_form->frameGeometry();
+    return QSize(outer.width() - m_form->width(), outer.height() - m_form->height());
+}
+
+std::int16_t QtFormWindow::windowState() const {
+    const Qt::WindowStates states = m_form->windowState();
+    if (states & Qt::WindowMinimized) return 1;
+    if (states & Qt::WindowMaximized) return 2;
+    return 0;
+}
+
+std::int32_t QtFormWindow::backColour() const {
+    const QColor c = m_form->palette().color(QPalette::Window);
+    // Red in the low byte, as the settings file keeps colours.
+    return c.red() | (c.green() << 8) | (c.blue() << 16);
+}
+
+int QtFormWindow::widthTwips() const { return pixelsToTwips(m_form->frameGeometry().width()); }
+int QtFormWindow::heightTwips() const { return pixelsToTwips(m_form->frameGeometry().height()); }
+
+void QtFormWindow::setWindowState(std::int16_t state) {
+    Qt::WindowStates states = m_form->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
+    if (state == 1) states |= Qt::WindowMinimized;
+    if (state == 2) states |= Qt::WindowMaximized;
+    m_form->setWindowState(states);
+}
+
+void QtFormWindow::setWidthTwips(int width) {
+    m_form->resize(std::max(1, twipsToPixels(width) - frameExtra().width()), m_form->height());
+    if (m_onResize) m_onResize();
+}
+
+void QtFormWindow::setHeightTwips(int height) {
+    m_form->resize(m_form->width(), std::max(1, twipsToPixels(height) - frameExtra().height()));
+    if (m_onResize) m_onResize();
+}
+
+}  // namespace kvt::gui

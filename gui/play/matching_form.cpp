@@ -1,0 +1,361 @@
+#include "gui/play/matching_form.h"
+
+#include <QApplication>
+#include <QDrag>
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPushButton>
+
+#include "core/app/state.h"
+#include "core/app/window_helpers.h"
+#include "core/play/matching.h"
+#include "gui/app/codec.h"
+#include "gui/app/window_helpers.h"
+
+namespace kvt::gui {
+
+namespace {
+
+constexpr int kSlot = 2;
+const QColor kFormColour(0x80, 0x80, 0xFF);
+const QColor kDescriptionColour(0xFF, 0x80, 0xFF);
+const char* const kMimeType = "application/x-kvt-matching-bar";
+
+// Bars 0..4, from the lowest to the top one: left, top and colour.
+struct BarLook {
+    int left;
+    int top;
+    const char* colour;
+};
+constexpr BarLook kBarLooks[] = {
+    {4200, 1440, "#FF8000"}, {3840, 1080, "#FF00FF"}, {3600, 720, "#00FFFF"},
+    {3240, 360, "#00FF00"}, {2760, 0, "#FFFF00"},
+};
+constexpr int kBarWidth = 4500;
+constexpr int kBarHeight = 435;
+constexpr int kDescriptionTops[] = {2040, 2790, 3645, 4560, 5400};
+constexpr int kDescriptionLeft = 120;
+constexpr int kDescriptionWidth = 8655;
+constexpr int kDescriptionHeight = 615;
+const char* const kProceedTip = "Click here when you are ready to proceed";
+
+int px(int twips) { return twipsToPixels(twips); }
+QRect twips(int left, int top, int width, int height) { return QRect(px(left), px(top), px(width), px(height)); }
+
+QString barStyle(const char* colour, bool selected) {
+    return QStringLiteral("QPushButton { background: %1; color: black; border: %2px solid %3; }"
+                          "QPushButton:pressed { border-style: inset; }")
+        .arg(QLatin1String(colour), selected ? QStringLiteral("3") : QStringLiteral("1"),
+             selected ? QStringLiteral("black") : QStringLiteral("#404040"));
+}
+
+QPushButton* makeButton(QWidget* parent, const char* name, const char* caption, const QRect& at) {
+    auto* button = new QPushButton(QString::fromLatin1(caption), parent);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(at);
+    QFont font = button->font();
+    font.setPointSize(12);
+    button->setFont(font);
+    button->setStyleSheet(QStringLiteral("QPushButton { background: #FFFF80; color: black; border: 1px solid #404040; }"
+                                         "QPushButton:pressed { background: #E0E060; }"));
+    // The keys belong to the form (1-5, A-E, Enter), not to a focused button.
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setAutoDefault(false);
+    return button;
+}
+
+}  // namespace
+
+QMimeData* MatchingForm::dragData() {
+    auto* data = new QMimeData;
+    data->setData(QLatin1String(kMimeType), QByteArray("qmatch"));
+    return data;
+}
+
+bool MatchingForm::isDragData(const QMimeData* data) { return data && data->hasFormat(QLatin1String(kMimeType)); }
+
+MatchingForm::MatchingForm(Matching& screen, State& state, QWidget* parent)
+    : QDialog(parent), m_screen(screen), m_state(state), m_window(this, [this] { relayout(); }) {
+    setObjectName(QStringLiteral("qmatch"));
+    setWindowTitle(QStringLiteral("Match 'em"));
+    setAutoFillBackground(true);
+    QPalette formPalette = palette();
+    formPalette.setColor(QPalette::Window, kFormColour);
+    setPalette(formPalette);
+    resize(px(kWidthTwips), px(kHeightTwips));
+
+    m_frame = new QWidget(this);
+    m_frame->setObjectName(QStringLiteral("Frame1"));
+    m_frame->setGeometry(0, 0, px(kWidthTwips - 100), px(kHeightTwips - 100));
+
+    m_heading = new QLabel(toQt(screen.heading()), m_frame);
+    m_heading->setObjectName(QStringLiteral("Label1"));
+    m_heading->setGeometry(twips(0, 120, 2895, 1455));
+    m_heading->setWordWrap(true);
+    m_heading->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QFont headingFont = m_heading->font();
+    headingFont.setPointSizeF(13.5);
+    m_heading->setFont(headingFont);
+
+    QFont descriptionFont = font();
+    descriptionFont.setPointSize(12);
+    descriptionFont.setBold(true);
+    QPalette descriptionPalette = palette();
+    descriptionPalette.setColor(QPalette::Window, kDescriptionColour);
+    descriptionPalette.setColor(QPalette::WindowText, Qt::black);
+    for (int p = 0; p < Matching::kBars; ++p) {
+        auto* label = new QLabel(toQt(screen.description(p)), m_frame);
+        label->setObjectName(QStringLiteral("Label2_%1").arg(p));
+        label->setGeometry(twips(kDescriptionLeft, kDescriptionTops[p], kDescriptionWidth, kDescriptionHeight));
+        label->setFrameStyle(QFrame::Box | QFrame::Plain);
+        label->setAutoFillBackground(true);
+        label->setPalette(descriptionPalette);
+        label->setFont(descriptionFont);
+        label->setWordWrap(true);
+        label->setMargin(2);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        label->setAcceptDrops(true);
+        label->installEventFilter(this);
+        m_descriptions[static_cast<std::size_t>(p)] = label;
+    }
+    m_descriptions[0]->setToolTip(QStringLiteral("Drag one of the colored bars to this description"));
+
+    QFont barFont = font();
+    barFont.setPointSize(screen.barFontSize());
+    barFont.setBold(true);
+    // The top bar first, so that each lower bar lies over the one above it.
+    for (int i = Matching::kBars - 1; i >= 0; --i) {
+        const BarLook& look = kBarLooks[i];
+        auto* bar = new QPushButton(toQt(screen.barCaption(i)), m_frame);
+        bar->setObjectName(QStringLiteral("Btn1_%1").arg(i));
+        bar->setGeometry(twips(look.left, look.top, kBarWidth, kBarHeight));
+        bar->setFont(barFont);
+        bar->setStyleSheet(barStyle(look.colour, false));
+        bar->setFocusPolicy(Qt::NoFocus);
+        bar->setAutoDefault(false);
+        bar->installEventFilter(this);
+        m_bars[static_cast<std::size_t>(i)] = bar;
+    }
+    m_bars[0]->setToolTip(QStringLiteral("Click and drag this item to its description, below"));
+
+    m_help = makeButton(m_frame, "cmdhelp", "Help", twips(1200, 6120, 1095, 375));
+    m_done = makeButton(m_frame, "Command1", "Done", twips(2880, 6120, 1455, 375));
+    m_done->setToolTip(QLatin1String(kProceedTip));
+    m_skip = makeButton(m_frame, "Command2", "Skip", twips(4680, 6120, 1455, 375));
+    m_skip->setToolTip(QLatin1String(kProceedTip));
+    connect(m_help, &QPushButton::clicked, this, [this] { m_screen.help(); });
+    connect(m_done, &QPushButton::clicked, this, &MatchingForm::done);
+    connect(m_skip, &QPushButton::clicked, this, &MatchingForm::reject);
+
+    m_trace = new QLabel(m_frame);
+    m_trace->setObjectName(QStringLiteral("Label4"));
+    m_trace->move(px(7200), px(6240));
+    m_trace->hide();
+
+    // Load: the saved window state, then centred on the screen; laid out as
+    // on resizing, which the showing of the window would do as well.
+    m_restoring = true;
+    formState(m_state, m_window, kSlot, formmode::restore);
+    m_restoring = false;
+    centerForm(this);
+    relayout();
+    showBars();
+}
+
+void MatchingForm::relayout() {
+    const int width = m_window.widthTwips();
+    const int height = m_window.heightTwips();
+    m_frame->resize(std::max(1, px(width - 100)), std::max(1, px(height - 100)));
+    if (width < 3000) return;
+    const int left = m_frame->x() + px(100);
+    const int labelWidth = std::max(1, m_frame->width() - px(400));
+    for (QLabel* label : m_descriptions) label->setGeometry(left, label->y(), labelWidth, label->height());
+    centerFrame(m_frame, this);
+    formState(m_state, m_window, kSlot, formmode::save);
+}
+
+void MatchingForm::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    if (!m_restoring) relayout();
+}
+
+void MatchingForm::showBars() {
+    const int selected = m_screen.selectedBar();
+    for (int i = 0; i < Matching::kBars; ++i) {
+        QPushButton* bar = m_bars[static_cast<std::size_t>(i)];
+        const int position = m_screen.barPosition(i);
+        // A placed bar only moves down: its left edge, caption and colour stay.
+        const int top = position < 0 ? px(kBarLooks[i].top) : m_descriptions[static_cast<std::size_t>(position)]->y();
+        bar->move(bar->x(), top);
+        bar->setStyleSheet(barStyle(kBarLooks[i].colour, i == selected));
+    }
+    m_trace->setText(toQt(m_screen.trace()));
+}
+
+int MatchingForm::barIndex(QObject* object) const {
+    for (int i = 0; i < Matching::kBars; ++i)
+        if (object == m_bars[static_cast<std::size_t>(i)]) return i;
+    return -1;
+}
+
+int MatchingForm::descriptionIndex(QObject* object) const {
+    for (int p = 0; p < Matching::kBars; ++p)
+        if (object == m_descriptions[static_cast<std::size_t>(p)]) return p;
+    return -1;
+}
+
+bool MatchingForm::eventFilter(QObject* watched, QEvent* event) {
+    if (const int bar = barIndex(watched); bar >= 0) return barEvent(bar, event);
+    if (const int position = descriptionIndex(watched); position >= 0) return descriptionEvent(position, event);
+    return QDialog::eventFilter(watched, event);
+}
+
+bool MatchingForm::barEvent(int bar, QEvent* event) {
+    QPushButton* button = m_bars[static_cast<std::size_t>(bar)];
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        m_screen.pressBar(bar);   // any button
+        if (mouse->button() == Qt::LeftButton) {
+            m_pressed = button;
+            m_pressAt = mouse->position().toPoint();
+            button->setDown(true);
+        }
+        showBars();
+        return true;
+    }
+    case QEvent::MouseMove: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (m_pressed == button && !m_dragging && (mouse->buttons() & Qt::LeftButton) &&
+            (mouse->position().toPoint() - m_pressAt).manhattanLength() >= QApplication::startDragDistance()) {
+            startDrag(button);
+        }
+        return true;
+    }
+    case QEvent::MouseButtonRelease: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        const bool click = m_pressed == button && !m_dragging && mouse->button() == Qt::LeftButton &&
+                           button->rect().contains(mouse->position().toPoint());
+        button->setDown(false);
+        m_pressed = nullptr;
+        if (click) select(bar);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+bool MatchingForm::descriptionEvent(int position, QEvent* event) {
+    QLabel* label = m_descriptions[static_cast<std::size_t>(position)];
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        auto* drag = static_cast<QDragMoveEvent*>(event);
+        if (isDragData(drag->mimeData())) drag->acceptProposedAction();
+        else drag->ignore();
+        return true;
+    }
+    case QEvent::Drop: {
+        auto* drop = static_cast<QDropEvent*>(event);
+        if (!isDragData(drop->mimeData())) {
+            drop->ignore();
+            return true;
+        }
+        drop->acceptProposedAction();
+        place(position);
+        return true;
+    }
+    case QEvent::MouseButtonPress: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton) {
+            m_pressed = label;
+            m_pressAt = mouse->position().toPoint();
+        }
+        return true;
+    }
+    case QEvent::MouseMove: {
+        // The descriptions drag themselves as well: whatever is dropped on a
+        // description places the selected bar there.
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (m_pressed == label && !m_dragging && (mouse->buttons() & Qt::LeftButton) &&
+            (mouse->position().toPoint() - m_pressAt).manhattanLength() >= QApplication::startDragDistance()) {
+            startDrag(label);
+        }
+        return true;
+    }
+    case QEvent::MouseButtonRelease: {
+        // A click is a drag that ends where it began: a drop on this description.
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        const bool click = m_pressed == label && !m_dragging && mouse->button() == Qt::LeftButton &&
+                           label->rect().contains(mouse->position().toPoint());
+        m_pressed = nullptr;
+        if (click) place(position);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+void MatchingForm::startDrag(QWidget* source) {
+    m_dragging = true;
+    auto* drag = new QDrag(source);
+    drag->setMimeData(dragData());
+    if (auto* bar = qobject_cast<QPushButton*>(source)) {
+        bar->setDown(false);
+        drag->setPixmap(bar->grab());
+        drag->setHotSpot(m_pressAt);
+    }
+    drag->exec(Qt::MoveAction);
+    m_dragging = false;
+    m_pressed = nullptr;
+}
+
+void MatchingForm::select(int bar) {
+    m_screen.clickBar(bar);
+    showBars();
+}
+
+void MatchingForm::place(int position) {
+    m_screen.place(position);
+    showBars();
+    m_bars[static_cast<std::size_t>(m_screen.selectedBar())]->raise();
+}
+
+void MatchingForm::done() {
+    if (m_screen.finished()) return;
+    m_screen.done();   // shows the score form over this one
+    accept();
+}
+
+void MatchingForm::reject() {
+    if (!m_screen.finished()) m_screen.skip();
+    QDialog::reject();
+}
+
+void MatchingForm::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if (key >= Qt::Key_1 && key <= Qt::Key_5) {
+        select(key - Qt::Key_1);
+    } else if (key >= Qt::Key_A && key <= Qt::Key_E) {
+        place(key - Qt::Key_A);
+    } else if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        done();
+    } else {
+        QDialog::keyPressEvent(event);   // Esc: the same as "Skip"
+    }
+}
+
+void showMatchingForm(Matching& screen, State& state, QWidget* parent) {
+    MatchingForm form(screen, state, parent);
+    form.exec();
+}
+
+}  // namespace kvt::gui

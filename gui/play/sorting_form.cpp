@@ -1,0 +1,182 @@
+#include "gui/play/sorting_form.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "core/app/state.h"
+#include "core/app/window_helpers.h"
+#include "core/play/sorting.h"
+#include "gui/app/codec.h"
+#include "gui/app/window_helpers.h"
+
+namespace kvt::gui {
+
+namespace {
+
+constexpr int kSlot = 1;
+const QColor kFormColour(0x80, 0xFF, 0xFF);
+const QColor kListColour(0xC0, 0xC0, 0xC0);
+constexpr int kFrameWidth = 7095;
+constexpr int kFrameHeight = 5535;
+
+int px(int twips) { return twipsToPixels(twips); }
+QRect twips(int left, int top, int width, int height) { return QRect(px(left), px(top), px(width), px(height)); }
+
+QFont sized(QFont font, double points) {
+    font.setPointSizeF(points);
+    return font;
+}
+
+QPushButton* makeButton(QWidget* parent, const char* name, const char* caption, const QRect& at) {
+    auto* button = new QPushButton(QString::fromLatin1(caption), parent);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(at);
+    button->setFont(sized(button->font(), 13.5));
+    button->setStyleSheet(QStringLiteral("QPushButton { background: #00FFFF; color: black; border: 1px solid #404040; }"
+                                         "QPushButton:pressed { background: #00C0C0; }"));
+    // Up, Down, Space and Enter belong to the list and the form.
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setAutoDefault(false);
+    return button;
+}
+
+}  // namespace
+
+SortingForm::SortingForm(Sorting& screen, State& state, QWidget* parent)
+    : QDialog(parent), m_screen(screen), m_state(state), m_window(this, [this] { onResize(); }) {
+    setObjectName(QStringLiteral("qsort"));
+    setWindowTitle(QStringLiteral(" Sort "));
+    setAutoFillBackground(true);
+    QPalette formPalette = palette();
+    formPalette.setColor(QPalette::Window, kFormColour);
+    setPalette(formPalette);
+    resize(px(kWidthTwips), px(kHeightTwips));
+
+    m_frame = new QWidget(this);
+    m_frame->setObjectName(QStringLiteral("Frame1"));
+    m_frame->resize(px(kFrameWidth), px(kFrameHeight));
+
+    const QFont textFont = sized(font(), 13.5);
+    m_heading = new QLabel(toQt(screen.heading()), m_frame);
+    m_heading->setObjectName(QStringLiteral("Label1"));
+    m_heading->setGeometry(twips(120, 240, 6735, 1095));
+    m_heading->setFont(textFont);
+    m_heading->setWordWrap(true);
+    m_heading->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    m_list = new QListWidget(m_frame);
+    m_list->setObjectName(QStringLiteral("List1"));
+    m_list->setGeometry(twips(120, 1560, 5175, 1860));
+    QPalette listPalette = m_list->palette();
+    listPalette.setColor(QPalette::Base, kListColour);
+    listPalette.setColor(QPalette::Text, Qt::black);
+    m_list->setPalette(listPalette);
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    for (int i = 0; i < Sorting::kLines; ++i) m_list->addItem(QString());
+    m_list->installEventFilter(this);
+    connect(m_list, &QListWidget::clicked, this, [this](const QModelIndex& index) { push(index.row()); });
+
+    m_hint = new QLabel(toQt(screen.hint()), m_frame);
+    m_hint->setObjectName(QStringLiteral("Label2"));
+    m_hint->setGeometry(twips(120, 3960, 6735, 615));
+    m_hint->setFont(textFont);
+    m_hint->setWordWrap(true);
+    m_hint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    m_help = makeButton(m_frame, "Command2", "Help", twips(1200, 4680, 975, 615));
+    m_done = makeButton(m_frame, "Command1", "Done", twips(3000, 4680, 1215, 615));
+    connect(m_help, &QPushButton::clicked, this, [this] { m_screen.help(); });
+    connect(m_done, &QPushButton::clicked, this, &SortingForm::done);
+
+    m_screen.changed = [this] { showList(); };
+    showList();
+
+    // Load: the saved window state, centred on the screen, the frame centred.
+    m_restoring = true;
+    formState(m_state, m_window, kSlot, formmode::restore);
+    m_restoring = false;
+    centerForm(this);
+    placeFrame();
+    m_list->setFocus();
+}
+
+SortingForm::~SortingForm() { m_screen.changed = nullptr; }
+
+void SortingForm::showList() {
+    const auto& lines = m_screen.lines();
+    for (int i = 0; i < Sorting::kLines; ++i) m_list->item(i)->setText(toQt(lines[static_cast<std::size_t>(i)]));
+    m_list->clearSelection();
+    m_list->setFont(sized(m_list->font(), m_screen.listFontSize()));
+}
+
+void SortingForm::placeFrame() {
+    centerFrame(m_frame, this);
+    // The frame is wider than the form: centred, its left part with the
+    // start of every line would lie outside the window.
+    if (m_frame->x() < 0 || m_frame->y() < 0) m_frame->move(std::max(0, m_frame->x()), std::max(0, m_frame->y()));
+}
+
+void SortingForm::onResize() {
+    formState(m_state, m_window, kSlot, formmode::save);
+    placeFrame();
+}
+
+void SortingForm::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    if (!m_restoring) onResize();
+}
+
+void SortingForm::push(int line) {
+    m_screen.push(line);   // redraws the list through `changed`
+}
+
+void SortingForm::done() {
+    if (m_screen.answered()) return;
+    m_screen.done();   // shows the score form over this one
+    accept();
+}
+
+bool SortingForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_list && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const int row = m_list->currentRow();
+        switch (key->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down: {
+            const int next = row < 0 ? 0 : std::clamp(row + (key->key() == Qt::Key_Up ? -1 : 1), 0, Sorting::kLines - 1);
+            m_list->setCurrentRow(next, QItemSelectionModel::ClearAndSelect);
+            return true;
+        }
+        case Qt::Key_Space:
+            if (row >= 0 && m_screen.push(row)) {
+                // The selection follows the item, so Space can lift it again.
+                m_list->setCurrentRow(row - 1, QItemSelectionModel::ClearAndSelect);
+            }
+            return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            done();
+            return true;
+        default:
+            break;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void SortingForm::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        done();
+        return;
+    }
+    QDialog::keyPressEvent(event);   // Esc closes without a score, as the title bar's close
+}
+
+void showSortingForm(Sorting& screen, State& state, QWidget* parent) {
+    SortingForm form(screen, state, parent);
+    form.exec();
+}
+
+}  // namespace kvt::gui

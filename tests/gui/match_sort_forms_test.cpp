@@ -1,0 +1,383 @@
+// The matching and sorting forms, built without exec() and driven with QTest
+// and hand-made drag events (offscreen, QDrag drops nothing), plus one game
+// played through both forms with their real modal loops.
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+#include <filesystem>
+#include <memory>
+
+#include "core/app/state.h"
+#include "core/app/window_helpers.h"
+#include "core/play/game.h"
+#include "core/play/matching.h"
+#include "core/play/sorting.h"
+#include "gui/app/qt_screens.h"
+#include "gui/play/matching_form.h"
+#include "gui/play/sorting_form.h"
+#include "support/fakes.h"
+#include "support/timeline_fixture.h"
+
+using namespace kvt;
+using namespace kvt::gui;
+
+namespace {
+
+// Six people dated -100, -90, ... and six events dated 1000, 1010, ...,
+// each with its own faction, occupation, nation and group.
+Timeline sixOfEach() {
+    test::TimelineBuilder b;
+    const char* factions[] = {"Romans", "Greeks", "Persians", "Egyptians", "Gauls", "Jews"};
+    const char* jobs[] = {"Consul", "Poet", "King", "Pharaoh", "Chief", "Prophet"};
+    const char* nations[] = {"England", "France", "Spain", "Rome", "Persia", "Egypt"};
+    const char* groups[] = {"Battles", "Treaties", "Foundings", "Wars", "Sieges", "Voyages"};
+    for (int i = 0; i < 6; ++i) {
+        b.person("Person " + std::to_string(i), static_cast<std::int16_t>(-100 + 10 * i),
+                 static_cast<std::int16_t>(-50 + 10 * i), factions[i], jobs[i]);
+        b.event("Event " + std::to_string(i), static_cast<std::int16_t>(1000 + 10 * i),
+                static_cast<std::int16_t>(1000 + 10 * i), groups[i], nations[i], nations[i]);
+    }
+    return b.build();
+}
+
+// The draw that makes pickItem try candidate k of the six-item tables.
+float candidate(int k) { return (static_cast<float>(k) + 0.5f) / 6.0f; }
+
+template <typename T>
+T* child(QWidget& form, const QString& name) {
+    T* widget = form.findChild<T*>(name);
+    if (!widget) qFatal("no control %s", qPrintable(name));
+    return widget;
+}
+
+// Delivers a drag that enters `target`, moves over it and is dropped there;
+// true when the drop was accepted.
+bool dropOn(QWidget* target, QMimeData* data) {
+    const QPoint at = target->rect().center();
+    QDragEnterEvent enter(at, Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QDragMoveEvent move(at, Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &move);
+    if (!move.isAccepted()) return false;
+    QDropEvent drop(QPointF(at), Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+    return drop.isAccepted();
+}
+
+}  // namespace
+
+class MatchSortFormsTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::TempDir> dir;
+    std::unique_ptr<State> state;
+    std::unique_ptr<test::FakePlatform> fake;
+    std::unique_ptr<Platform> platform;
+
+    // Picks items 0..4 in order; the matching shuffle then leaves the
+    // descriptions where they are.
+    void scriptInOrder(std::initializer_list<int> picks = {0, 1, 2, 3, 4}) {
+        for (int k : picks) fake->random.script.push_back(candidate(k));
+        for (int n = 0; n < Matching::kShuffles; ++n) fake->random.script.push_back(0.0f);
+    }
+    std::string sound(int slot) const { return (dir->path() / ("s" + std::to_string(slot) + ".wav")).string(); }
+
+private slots:
+    void init() {
+        dir = std::make_unique<test::TempDir>();
+        state = std::make_unique<State>();
+        state->programDir = dir->path();
+        test::loadInto(*state, sixOfEach());
+        for (int slot : {1, 2, 5, 8}) state->sounds.soundNames[static_cast<std::size_t>(slot)] = "s" + std::to_string(slot) + ".wav";
+        fake = std::make_unique<test::FakePlatform>();
+        platform = std::make_unique<Platform>(fake->platform());
+    }
+
+    void matchingShowsBarsAndDescriptionsInTheirPlaces() {
+        state->questions.currentKind = 3;
+        scriptInOrder();
+        Matching screen(*state, *platform);
+        MatchingForm form(screen, *state);
+        QCOMPARE(form.objectName(), QStringLiteral("qmatch"));
+        QCOMPARE(form.windowTitle(), QStringLiteral("Match 'em"));
+        QCOMPARE(form.palette().color(QPalette::Window), QColor(0x80, 0x80, 0xFF));
+        QCOMPARE(child<QLabel>(form, "Label1")->text(), QStringLiteral("Match people with faction and date(s)"));
+        const char* colours[] = {"#FF8000", "#FF00FF", "#00FFFF", "#00FF00", "#FFFF00"};
+        const int lefts[] = {280, 256, 240, 216, 184};   // 4200 ... 2760 twips
+        for (int i = 0; i < 5; ++i) {
+            QPushButton* bar = form.bar(i);
+            QCOMPARE(bar->text(), QStringLiteral("Person %1").arg(i));
+            QVERIFY2(bar->styleSheet().contains(QLatin1String(colours[i])), qPrintable(bar->styleSheet()));
+            QCOMPARE(bar->size(), QSize(300, 29));
+            QCOMPARE(bar->x(), lefts[i]);
+            QCOMPARE(bar->y(), (4 - i) * 24);   // 360 twips apart, bar 4 on top
+            QCOMPARE(bar->font().pointSize(), 18);
+            QVERIFY(bar->font().bold());
+            QLabel* d = form.description(i);
+            QCOMPARE(d->text().toStdString(), screen.description(i));
+            QCOMPARE(d->palette().color(QPalette::Window), QColor(0xFF, 0x80, 0xFF));
+            QVERIFY(d->font().bold());
+            QCOMPARE(d->font().pointSize(), 12);
+            QCOMPARE(d->frameShape(), QFrame::Box);
+        }
+        QCOMPARE(form.description(3)->y(), 304);   // 4560 twips
+        QCOMPARE(form.bar(0)->toolTip(), QStringLiteral("Click and drag this item to its description, below"));
+        QCOMPARE(child<QPushButton>(form, "Command1")->toolTip(), QStringLiteral("Click here when you are ready to proceed"));
+        QCOMPARE(child<QPushButton>(form, "Command2")->text(), QStringLiteral("Skip"));
+    }
+
+    void matchingDropOnADescriptionPlacesTheDraggedBar() {
+        state->questions.currentKind = 4;
+        scriptInOrder();
+        Matching screen(*state, *platform);
+        MatchingForm form(screen, *state);
+        QTest::mousePress(form.bar(2), Qt::LeftButton);
+        QCOMPARE(screen.trace(), std::string("2 mousedown"));
+        QTest::mouseRelease(form.bar(2), Qt::LeftButton, {}, QPoint(-5, -5));   // let go outside: no click
+        QVERIFY(fake->sound.played.empty());
+
+        std::unique_ptr<QMimeData> data(MatchingForm::dragData());
+        QVERIFY(dropOn(form.description(3), data.get()));
+        QCOMPARE(screen.placedBar(3), 2);
+        QCOMPARE(form.bar(2)->y(), form.description(3)->y());
+        QCOMPARE(form.bar(2)->x(), 240);   // only its height changes
+        QCOMPARE(fake->sound.played, std::vector<std::string>{sound(2)});
+
+        // Text dragged in from another program is refused and places nothing.
+        QMimeData text;
+        text.setText(QStringLiteral("Person 2"));
+        QVERIFY(!dropOn(form.description(1), &text));
+        QCOMPARE(screen.placedBar(1), -1);
+    }
+
+    void matchingClickOnABarThenOnADescriptionPlacesIt() {
+        state->questions.currentKind = 5;
+        scriptInOrder();
+        Matching screen(*state, *platform);
+        MatchingForm form(screen, *state);
+        QTest::mouseClick(form.bar(1), Qt::LeftButton);
+        QCOMPARE(screen.selectedBar(), 1);
+        QCOMPARE(child<QLabel>(form, "Label4")->text(), QStringLiteral("1 click"));
+        QTest::mouseClick(form.description(0), Qt::LeftButton);
+        QCOMPARE(screen.placedBar(0), 1);
+        QCOMPARE(form.bar(1)->y(), form.description(0)->y());
+        QCOMPARE(fake->sound.played, (std::vector<std::string>{sound(1), sound(2)}));
+        // The same bar on a second description: it moves on and counts on both.
+        QTest::mouseClick(form.description(4), Qt::LeftButton);
+        QCOMPARE(screen.placedBar(0), 1);
+        QCOMPARE(screen.placedBar(4), 1);
+        QCOMPARE(form.bar(1)->y(), form.description(4)->y());
+    }
+
+    void matchingDoneScoresAndClosesAndKeysPlayToo() {
+        state->questions.currentKind = 9;
+        scriptInOrder();
+        Matching screen(*state, *platform);
+        MatchingForm form(screen, *state);
+        // Keys 1-5 pick bar 0-4, A-E the descriptions from the top.
+        for (int i = 0; i < 5; ++i) {
+            QTest::keyClick(&form, static_cast<Qt::Key>(Qt::Key_1 + screen.answerBar(i)));
+            QTest::keyClick(&form, static_cast<Qt::Key>(Qt::Key_A + i));
+        }
+        for (int p = 0; p < 5; ++p) QCOMPARE(screen.placedBar(p), screen.answerBar(p));
+        ScoreReport shown;
+        fake->screens.onScore = [&](const ScoreReport& r) { shown = r; };
+        QTest::mouseClick(child<QPushButton>(form, "Command1"), Qt::LeftButton);
+        QCOMPARE(fake->screens.opened, std::vector<std::string>{"showscor"});
+        QCOMPARE(shown.feedback, std::string("*** All correct!"));
+        QCOMPARE(state->score.current().score, std::int16_t(10));
+        QCOMPARE(form.result(), int(QDialog::Accepted));
+        QTest::keyClick(&form, Qt::Key_Return);   // closing: nothing more
+        QCOMPARE(state->score.current().possible, std::int16_t(10));
+    }
+
+    void matchingTitleBarCloseSkips() {
+        state->questions.currentKind = 10;
+        scriptInOrder();
+        Matching screen(*state, *platform);
+        MatchingForm form(screen, *state);
+        form.show();
+        QTest::mouseClick(form.bar(0), Qt::LeftButton);
+        QTest::mouseClick(form.description(0), Qt::LeftButton);
+        const std::vector<std::int16_t> counts = state->questions.useCount;
+        form.close();
+        QVERIFY(screen.finished());
+        QCOMPARE(form.result(), int(QDialog::Rejected));
+        QCOMPARE(state->score.current().possible, std::int16_t(0));
+        QVERIFY(state->questions.useCount == counts);
+        QVERIFY(fake->screens.opened.empty());
+    }
+
+    void matchingResizeStretchesTheDescriptionsAndSavesSlotTwo() {
+        state->questions.currentKind = 11;
+        scriptInOrder();
+        Matching screen(*state, *platform);
+        MatchingForm form(screen, *state);
+        form.show();
+        QWidget* frame = child<QWidget>(form, "Frame1");
+        // The rule works on the outer size, border and caption included.
+        auto outer = [&form] { return form.frameGeometry().size(); };
+        form.resize(800, 500);
+        QCOMPARE(frame->size(), outer() - QSize(7, 7));   // 100 twips less
+        for (int p = 0; p < 5; ++p) QCOMPARE(form.description(p)->width(), frame->width() - 27);
+        QCOMPARE(state->settings.windowSlots[2].width, std::int16_t(outer().width() * 15));
+        QCOMPARE(state->settings.windowSlots[2].height, std::int16_t(outer().height() * 15));
+        const std::int16_t savedWidth = state->settings.windowSlots[2].width;
+        QVERIFY(std::filesystem::exists(dir->path() / "kvt.INI"));
+        const int stretched = form.description(0)->width();
+        // Narrower than 3000 twips: only the frame follows.
+        form.resize(150, 300);
+        QCOMPARE(frame->size(), outer() - QSize(7, 7));
+        QCOMPARE(form.description(0)->width(), stretched);
+        QCOMPARE(state->settings.windowSlots[2].width, savedWidth);
+
+        // The next opening restores the saved size.
+        resetUseCounts(*state);
+        scriptInOrder();
+        Matching next(*state, *platform);
+        MatchingForm again(next, *state);
+        QCOMPARE(pixelsToTwips(again.frameGeometry().width()), int(savedWidth));
+    }
+
+    void matchingFontFollowsTheLongestCaption() {
+        state->questions.currentKind = 3;
+        state->timeline.people[3].name = std::string(33, 'x');
+        scriptInOrder();
+        Matching screen(*state, *platform);
+        MatchingForm form(screen, *state);
+        for (int i = 0; i < 5; ++i) QCOMPARE(form.bar(i)->font().pointSize(), 10);
+    }
+
+    void sortingClickPushesTheLineUp() {
+        state->questions.currentKind = 6;
+        scriptInOrder({2, 0, 4, 1, 3});
+        Sorting screen(*state, *platform);
+        SortingForm form(screen, *state);
+        QCOMPARE(form.objectName(), QStringLiteral("qsort"));
+        QCOMPARE(form.windowTitle(), QStringLiteral(" Sort "));
+        QCOMPARE(form.palette().color(QPalette::Window), QColor(0x80, 0xFF, 0xFF));
+        QCOMPARE(child<QLabel>(form, "Label1")->text(), QStringLiteral("Sort People by date, earliest on top"));
+        QCOMPARE(child<QLabel>(form, "Label2")->text(), QStringLiteral("Click to push an item up one slot"));
+        QListWidget* list = form.list();
+        QCOMPARE(list->palette().color(QPalette::Base), QColor(0xC0, 0xC0, 0xC0));
+        QCOMPARE(list->font().pointSizeF(), 13.5);
+        auto names = [list] {
+            QStringList out;
+            for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
+            return out;
+        };
+        QCOMPARE(names(), (QStringList{"Person 2", "Person 0", "Person 4", "Person 1", "Person 3"}));
+        // Every line starts inside the window.
+        QVERIFY(list->mapTo(&form, QPoint(0, 0)).x() >= 0);
+
+        auto click = [list](int row) {
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+        };
+        click(4);
+        QCOMPARE(names(), (QStringList{"Person 2", "Person 0", "Person 4", "Person 3", "Person 1"}));
+        QVERIFY(list->selectedItems().isEmpty());
+        click(0);
+        QCOMPARE(names(), (QStringList{"Person 2", "Person 0", "Person 4", "Person 3", "Person 1"}));
+        click(1);
+        QCOMPARE(names(), (QStringList{"Person 0", "Person 2", "Person 4", "Person 3", "Person 1"}));
+        QCOMPARE(state->questions.questionItems[0], std::int16_t(0));
+
+        // Keys: up to the top (and no further), down to line 2, Space lifts
+        // it, and again.
+        for (int n = 0; n < 6; ++n) QTest::keyClick(list, Qt::Key_Up);
+        QCOMPARE(list->currentRow(), 0);
+        QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(list->currentRow(), 2);
+        QCOMPARE(list->selectedItems().size(), 1);
+        QTest::keyClick(list, Qt::Key_Space);
+        QTest::keyClick(list, Qt::Key_Space);
+        QCOMPARE(names(), (QStringList{"Person 4", "Person 0", "Person 2", "Person 3", "Person 1"}));
+        QCOMPARE(list->currentRow(), 0);
+        QCOMPARE(state->score.current().possible, std::int16_t(0));
+    }
+
+    void sortingDoneShowsTheScoreWithTheListAtTenPoints() {
+        state->questions.currentKind = 13;
+        scriptInOrder({1, 0, 2, 3, 4});
+        Sorting screen(*state, *platform);
+        SortingForm form(screen, *state);
+        form.show();   // showing lays the form out, which saves slot 1
+        QTest::mouseClick(form.list()->viewport(), Qt::LeftButton, {},
+                          form.list()->visualItemRect(form.list()->item(1)).center());
+        double fontWhileShown = 0;
+        QString feedback;
+        fake->screens.onScore = [&](const ScoreReport& r) {
+            fontWhileShown = form.list()->font().pointSizeF();
+            feedback = QString::fromStdString(r.feedback);
+        };
+        QTest::keyClick(form.list(), Qt::Key_Return);
+        QCOMPARE(fontWhileShown, 10.0);
+        QCOMPARE(feedback, QStringLiteral("*** All correct!\r\n*** 10 of 10 correct "));
+        QCOMPARE(form.result(), int(QDialog::Accepted));
+        QCOMPARE(state->score.current().score, std::int16_t(10));
+        QVERIFY(state->settings.windowSlots[1].width > 0);   // the opening's resize saved slot 1
+    }
+
+    void sortingTitleBarCloseScoresNothing() {
+        state->questions.currentKind = 6;
+        scriptInOrder();
+        Sorting screen(*state, *platform);
+        SortingForm form(screen, *state);
+        form.show();
+        form.close();
+        QVERIFY(!screen.answered());
+        QCOMPARE(form.result(), int(QDialog::Rejected));
+        QCOMPARE(state->score.current().possible, std::int16_t(0));
+        QVERIFY(fake->screens.opened.empty());
+    }
+
+    void aGameThroughBothFormsWithTheirModalLoops() {
+        state->settings.kindEnabled.fill(0);
+        state->settings.kindEnabled[4] = -1;
+        state->settings.kindEnabled[13] = -1;
+        state->settings.questionsPerGame = 4;
+        QtScreens screens(*state, fake->boxes, fake->sound, fake->links);
+        Platform game{fake->boxes, screens, fake->sound, fake->links, fake->clock, fake->random};
+        QStringList seen;
+        QTimer player;
+        // Match the top bar to the bottom description with the mouse and press
+        // Done; sort with Enter at once; close whatever else opens.
+        QObject::connect(&player, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal) return;
+            const QString name = modal->objectName();
+            if (seen.isEmpty() || seen.last() != name) seen << name;
+            QTimer::singleShot(0, modal, [modal, name] {
+                if (name == QLatin1String("qmatch")) {
+                    auto* form = static_cast<MatchingForm*>(modal);
+                    QTest::mouseClick(form->bar(4), Qt::LeftButton);
+                    QTest::mouseClick(form->description(4), Qt::LeftButton);   // always bar 4's
+                    QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+                } else if (name == QLatin1String("qsort")) {
+                    QTest::keyClick(modal, Qt::Key_Return);
+                } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+                    dialog->accept();
+                }
+            });
+        });
+        player.start(20);
+        playRound(*state, game, 1);
+        player.stop();
+        QCOMPARE(seen.count(QStringLiteral("qmatch")) + seen.count(QStringLiteral("qsort")), 4);
+        QCOMPARE(state->score.current().possible, std::int16_t(40));
+        QVERIFY(state->score.current().score >= 2 * seen.count(QStringLiteral("qmatch")));
+    }
+};
+
+QTEST_MAIN(MatchSortFormsTest)
+#include "match_sort_forms_test.moc"
