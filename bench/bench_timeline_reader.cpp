@@ -1,6 +1,8 @@
 // Load time of the largest timeline the format allows (32,767 people and
-// 32,767 events), with `wc -l` on the same file beside it for scale: the
-// reader should stay within about three times the time wc takes to scan it.
+// 32,767 events, about 20 MB), with `wc -l` on the same file beside it for
+// scale: the reader should stay within about three times the time wc takes.
+// BM_LoadTimeline reloads into the same store, as the game does whenever the
+// period is chosen again; BM_LoadTimelineFreshStore is the first load.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -10,6 +12,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -91,6 +94,23 @@ void BM_LoadTimeline(benchmark::State& state) {
                             static_cast<long long>(std::filesystem::file_size(path)));
 }
 
+// The first load into an empty store (the game's start): every text is
+// allocated anew. The store is destroyed outside the timing.
+void BM_LoadTimelineFreshStore(benchmark::State& state) {
+    const auto& path = benchFile();
+    NoBoxes boxes;
+    for (auto _ : state) {
+        auto timeline = std::make_unique<kvt::Timeline>();
+        kvt::loadTimeline(*timeline, path, boxes);
+        benchmark::DoNotOptimize(timeline->people.data());
+        state.PauseTiming();
+        timeline.reset();
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(state.iterations() *
+                            static_cast<long long>(std::filesystem::file_size(path)));
+}
+
 // The parser alone, the file already in memory.
 void BM_ReadTimelineBytes(benchmark::State& state) {
     std::string bytes, error;
@@ -128,6 +148,7 @@ void BM_WcLines(benchmark::State& state) {
 
 BENCHMARK(BM_WcLines)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LoadTimeline)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LoadTimelineFreshStore)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ReadTimelineBytes)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -1,7 +1,12 @@
 #include "core/timeline/field_reader.h"
 
+#include <bit>
 #include <charconv>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace kvt {
 
@@ -16,29 +21,42 @@ inline std::uint64_t bytesEqual(std::uint64_t word, char c) {
     return (x - kOnes) & ~x & kHighs;
 }
 
-// The first CR or LF in [p, end), or end. Timelines run to tens of megabytes,
-// so lines are scanned eight bytes at a time.
-const char* findLineEnd(const char* p, const char* end) {
+#if defined(__SSE2__)
+// Sixteen bytes at a time where the processor has SSE2 (every x86-64).
+inline unsigned matches16(const char* p, char a, char b, char c) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(a)),
+                                                  _mm_cmpeq_epi8(bytes, _mm_set1_epi8(b))),
+                                     _mm_cmpeq_epi8(bytes, _mm_set1_epi8(c)));
+    return static_cast<unsigned>(_mm_movemask_epi8(hit));
+}
+#endif
+
+// The first byte equal to a, b or c in [p, end), or end. Timelines run to tens
+// of megabytes, so lines and fields are scanned many bytes at a time.
+inline const char* findAny(const char* p, const char* end, char a, char b, char c) {
+#if defined(__SSE2__)
+    while (end - p >= 16) {
+        if (const unsigned hits = matches16(p, a, b, c)) return p + std::countr_zero(hits);
+        p += 16;
+    }
+#endif
     while (end - p >= 8) {
         std::uint64_t word;
         std::memcpy(&word, p, 8);
-        if (bytesEqual(word, '\n') | bytesEqual(word, '\r')) break;
+        if (bytesEqual(word, a) | bytesEqual(word, b) | bytesEqual(word, c)) break;
         p += 8;
     }
-    while (p < end && *p != '\n' && *p != '\r') ++p;
+    while (p < end && *p != a && *p != b && *p != c) ++p;
     return p;
 }
 
+// The first CR or LF in [p, end), or end.
+const char* findLineEnd(const char* p, const char* end) { return findAny(p, end, '\n', '\r', '\n'); }
+
 // The first CR, LF or `stop` in [p, end), or end.
 const char* findFieldEnd(const char* p, const char* end, char stop) {
-    while (end - p >= 8) {
-        std::uint64_t word;
-        std::memcpy(&word, p, 8);
-        if (bytesEqual(word, '\n') | bytesEqual(word, '\r') | bytesEqual(word, stop)) break;
-        p += 8;
-    }
-    while (p < end && *p != '\n' && *p != '\r' && *p != stop) ++p;
-    return p;
+    return findAny(p, end, '\n', '\r', stop);
 }
 
 }  // namespace
@@ -147,6 +165,8 @@ double FieldReader::countLine() {
 }
 
 std::int32_t FieldReader::generalNumberField(std::int32_t min, std::int32_t max) {
+    skipBlanks();
+    requireInput();
     const std::size_t start = m_pos;
     while (m_pos < m_data.size() && m_data[m_pos] != ',' && !isLineEnd(m_data[m_pos]) &&
            !isBlank(m_data[m_pos])) {

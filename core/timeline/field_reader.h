@@ -142,43 +142,38 @@ private:
 
 inline std::int32_t FieldReader::numberField(std::int32_t min, std::int32_t max) {
     ensureLine();
-    skipBlanks();
-    requireInput();
-    // The usual field: up to ten digits, perhaps signed, then a comma, blank
-    // or line end. Anything else takes the general way.
+    // The usual field, as a program writes it: up to seven digits, perhaps
+    // signed, straight after the previous comma or line end, and then a
+    // comma or a line end. It is read with no loop and no bounds check (the
+    // eight bytes after the sign and one more are known to be there); every
+    // other field takes the general way, which also reports the failures.
     const char* const data = m_data.data();
     const char* const end = data + m_data.size();
     const char* p = data + m_pos;
-    const bool negative = *p == '-';
-    if (*p == '-' || *p == '+') ++p;
-    const char* const digits = p;
-    long long value = 0;
-    if (end - p >= 8) {
-        // Eight bytes at once: the digits before the first other byte,
-        // converted without a branch per digit.
+    if (end - p >= 10) {
+        const bool negative = *p == '-';
+        p += negative;
         std::uint64_t word;
         std::memcpy(&word, p, 8);
         const std::uint64_t other = ((word + 0x4646464646464646ULL) |
                                      (word - 0x3030303030303030ULL)) & 0x8080808080808080ULL;
         const int length = other ? std::countr_zero(other) / 8 : 8;
         if (length > 0 && length < 8) {
+            // The digits into the high bytes, leading zeros below, then
+            // pairs, fours and eights of digits combined.
             std::uint64_t v = (word - 0x3030303030303030ULL) << (8 * (8 - length));
             v = ((v & 0x0F0F0F0F0F0F0F0FULL) * 2561) >> 8;
             v = ((v & 0x00FF00FF00FF00FFULL) * 6553601) >> 16;
             v = ((v & 0x0000FFFF0000FFFFULL) * 42949672960001ULL) >> 32;
-            value = static_cast<long long>(v);
+            const long long value = negative ? -static_cast<long long>(v) : static_cast<long long>(v);
             p += length;
-        }
-    }
-    if (p == digits) {
-        while (p < end && isDigit(*p) && p - digits < 11) value = value * 10 + (*p++ - '0');
-    }
-    if (p > digits && (p == end || *p == ',' || isBlank(*p) || isLineEnd(*p))) {
-        if (negative) value = -value;
-        if (value >= min && value <= max) {
-            m_pos = static_cast<std::size_t>(p - data);
-            finishNumber();
-            return static_cast<std::int32_t>(value);
+            const char next = *p;
+            if (value >= min && value <= max && (next == ',' || next == '\r' || next == '\n')) {
+                if (next == '\r' && p[1] == '\n') ++p;
+                m_pos = static_cast<std::size_t>(p + 1 - data);
+                m_line += next != ',';
+                return static_cast<std::int32_t>(value);
+            }
         }
     }
     return generalNumberField(min, max);

@@ -44,6 +44,13 @@ std::int16_t readCount(FieldReader& in, double& read, std::int16_t& count) {
     return count;
 }
 
+// Records are emptied before they are read, so this appends into memory the
+// text already owns (a plainer path than assigning, which allows overlap).
+inline void setText(std::string& text, std::string_view value) {
+    text.clear();
+    text.append(value.data(), value.size());
+}
+
 // Both the people and the events date range steps and the defaults that
 // follow a block.
 template <typename Record>
@@ -57,36 +64,36 @@ void finishRecord(Record& r) {
     r.active = 1;
     if (r.priority < 1) r.priority = 5;
     // Line 12's two texts double as the short answer texts.
-    r.note1 = r.spareText2;
-    r.note2 = r.spareText3;
+    setText(r.note1, r.spareText2);
+    setText(r.note2, r.spareText3);
 }
 
 // Lines 2 to 5 of a block, the same for people and events.
 template <typename Record>
 void readHead(FieldReader& in, Timeline& t, Record& r) {
-    r.name = in.wholeLine();
+    setText(r.name, in.wholeLine());
     r.date1 = in.int16Field();
     r.dateKind1 = in.int16Field();
     r.date2 = in.int16Field();
     r.dateKind2 = in.int16Field();
     extendRange(t, r);
-    r.desc = in.wholeLine();
+    setText(r.desc, in.wholeLine());
 }
 
 // Lines 7 to 12 of a block, the same for people and events.
 template <typename Record>
 void readTail(FieldReader& in, Record& r) {
-    r.imageName = in.textField();
+    setText(r.imageName, in.textField());
     r.imageSize1 = in.int16Field();
     r.imageSize2 = in.int16Field();
-    r.url = in.textField();
-    r.spareText1 = in.textField();
+    setText(r.url, in.textField());
+    setText(r.spareText1, in.textField());
     r.priority = in.int16Field();
     r.spare1 = in.int16Field();
     r.spare2 = in.int16Field();
     r.spare3 = in.int16Field();
-    r.spareText2 = in.textField();
-    r.spareText3 = in.textField();
+    setText(r.spareText2, in.textField());
+    setText(r.spareText3, in.textField());
 }
 
 void readList(FieldReader& in, NameList& list) {
@@ -99,7 +106,7 @@ void readList(FieldReader& in, NameList& list) {
     list.resize(n);
     for (int k = 1; k <= n; ++k) {
         in.skipLine();
-        list[k].name = in.wholeLine();
+        setText(list[k].name, in.wholeLine());
         const int line = in.lineNumber();
         const std::int32_t number = in.int32Field();
         if (!paletteColour(number, list[k].colour)) {
