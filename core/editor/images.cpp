@@ -1,12 +1,48 @@
 #include "core/editor/images.h"
 
+#include <algorithm>
+#include <system_error>
+
 #include "core/app/platform.h"
 #include "core/app/text.h"
 
 namespace kvt {
 
-std::filesystem::path pictureFile(const std::filesystem::path& programDir, std::string_view name) {
-    return programDir / std::filesystem::path(std::string(name));
+namespace {
+
+std::string lowerAscii(std::string text) {
+    for (char& c : text) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return text;
+}
+
+}  // namespace
+
+std::vector<std::string> PictureReader::bitmapFiles(const std::filesystem::path& folder) {
+    return kvt::bitmapFiles(folder);
+}
+
+std::vector<std::string> bitmapFiles(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
+         it.increment(ec)) {
+        std::error_code fileError;
+        if (!it->is_regular_file(fileError)) continue;
+        if (lowerAscii(it->path().extension().string()) == ".bmp") {
+            names.push_back(it->path().filename().string());
+        }
+    }
+    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+        const std::string la = lowerAscii(a), lb = lowerAscii(b);
+        return la != lb ? la < lb : a < b;
+    });
+    return names;
+}
+
+std::filesystem::path pictureFile(const std::filesystem::path& folder, std::string_view name) {
+    return folder / std::filesystem::path(std::string(name));
 }
 
 void loadItemImage(std::string_view nameText, ImagePreview& preview, PictureReader& reader,
@@ -19,14 +55,14 @@ void loadItemImage(std::string_view nameText, ImagePreview& preview, PictureRead
     preview.sizeShown = true;
     // While a name is typed letter by letter most of its beginnings name no
     // file; the preview then stays on the last picture that loaded.
-    if (!reader.read(pictureFile(programDir, nameText))) return;
+    if (!reader.read(programDir, std::string(nameText))) return;
     preview.loadedName = std::string(nameText);
     preview.pictureShown = true;
 }
 
 bool loadPictureWindow(std::string_view fileName, PictureReader& reader,
                        const std::filesystem::path& programDir, MessageBoxes& boxes) {
-    if (reader.read(pictureFile(programDir, fileName))) return true;
+    if (reader.read(programDir, std::string(fileName))) return true;
     boxes.message(kImageNotFound);
     return false;
 }

@@ -7,23 +7,34 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kvt {
 
 class MessageBoxes;
 
 // Loads picture files for one picture control. The front end decodes them
-// (BMP, PNG, JPEG, GIF); tests use a fake.
+// (BMP, PNG, JPEG, GIF); tests use a fake. Names are 8-bit texts as the
+// records and boxes hold them; the front end turns them into file names.
 class PictureReader {
 public:
     virtual ~PictureReader() = default;
-    // Loads `file` as the control's picture. On failure (no such file, not a
-    // picture) returns false and the control keeps the picture it had.
-    virtual bool read(const std::filesystem::path& file) = 0;
+    // Loads the picture `name` (a bare name is looked up in `folder`) as the
+    // control's picture. On failure (no such file, not a picture) returns
+    // false and the control keeps the picture it had.
+    virtual bool read(const std::filesystem::path& folder, const std::string& name) = 0;
+    // The bitmap files of `folder` that the entry forms' file list offers;
+    // by default bitmapFiles(folder).
+    virtual std::vector<std::string> bitmapFiles(const std::filesystem::path& folder);
 };
 
-// A bare picture name is looked up in the program folder.
-std::filesystem::path pictureFile(const std::filesystem::path& programDir, std::string_view name);
+// The *.bmp files of `folder` (any case of the extension), sorted by name
+// regardless of case.
+std::vector<std::string> bitmapFiles(const std::filesystem::path& folder);
+
+// A picture name joined to the folder it is looked up in (an absolute name
+// stands for itself).
+std::filesystem::path pictureFile(const std::filesystem::path& folder, std::string_view name);
 
 // What the preview of an entry form shows: the picture control and the
 // "Size" label with its two boxes (always shown and hidden together).

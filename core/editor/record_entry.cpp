@@ -1,7 +1,6 @@
 #include "core/editor/record_entry.h"
 
 #include <algorithm>
-#include <system_error>
 
 #include "core/app/text.h"
 #include "core/editor/date_boxes.h"
@@ -26,13 +25,6 @@ std::vector<std::string> listNames(const NameList& list) {
     return names;
 }
 
-std::string lowerAscii(std::string text) {
-    for (char& c : text) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return text;
-}
-
 }  // namespace
 
 std::string listEntry(std::int16_t date1, const std::string& name, const std::string& imageName,
@@ -41,23 +33,6 @@ std::string listEntry(std::int16_t date1, const std::string& name, const std::st
     if (isSet(imageName)) entry += " *IMG*";
     if (isSet(url)) entry += " <URL>";
     return entry;
-}
-
-std::vector<std::string> bitmapFiles(const std::filesystem::path& folder) {
-    std::vector<std::string> names;
-    std::error_code ec;
-    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
-         it.increment(ec)) {
-        std::error_code fileError;
-        if (!it->is_regular_file(fileError)) continue;
-        const std::string name = it->path().filename().string();
-        if (lowerAscii(it->path().extension().string()) == ".bmp") names.push_back(name);
-    }
-    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-        const std::string la = lowerAscii(a), lb = lowerAscii(b);
-        return la != lb ? la < lb : a < b;
-    });
-    return names;
 }
 
 RecordEntry::RecordEntry(Timeline& timeline, EntryTable table, PictureReader& reader,
@@ -279,7 +254,7 @@ void RecordEntry::leaveImageName() {
     }
 }
 
-std::vector<std::string> RecordEntry::fileList() const { return bitmapFiles(m_programDir); }
+std::vector<std::string> RecordEntry::fileList() const { return m_reader.bitmapFiles(m_programDir); }
 
 void RecordEntry::clickFile(const std::string& fileName) {
     setImageName(fileName);

@@ -66,10 +66,6 @@ struct EntryBoxes {
 std::string listEntry(std::int16_t date1, const std::string& name, const std::string& imageName,
                       const std::string& url);
 
-// The *.bmp files of `folder` (any case of the extension), sorted by name
-// regardless of case: what the file list box offers.
-std::vector<std::string> bitmapFiles(const std::filesystem::path& folder);
-
 class RecordEntry {
 public:
     // The form of `table` over `timeline`. Pictures are read through

@@ -4,6 +4,7 @@
 
 #include "gui/app/qt_platform.h"
 #include "gui/app/setup_form.h"
+#include "gui/editor/launcher_form.h"
 #include "gui/halloffame/hof_form.h"
 #include "gui/halloffame/name_entry_form.h"
 #include "gui/play/matching_form.h"
@@ -42,6 +43,6 @@ void QtScreens::showSetup() {
 }
 void QtScreens::showNameEntry() { showNameEntryForm(m_state, m_sound, currentWindow()); }
 void QtScreens::showHallOfFame() { showHofForm(m_state, m_boxes, m_links, currentWindow()); }
-void QtScreens::showEditor() { notAvailable("The timeline editor"); }
+void QtScreens::showEditor() { showEditorLauncher(m_state, m_boxes, m_links, currentWindow()); }
 
 }  // namespace kvt::gui

@@ -5,7 +5,8 @@
 
 namespace kvt::test {
 
-bool FakePictures::read(const std::filesystem::path& file) {
+bool FakePictures::read(const std::filesystem::path& folder, const std::string& name) {
+    const std::filesystem::path file = pictureFile(folder, name);
     reads.push_back(file.filename().string());
     std::ifstream in(file, std::ios::binary);
     if (!in) return false;

@@ -13,7 +13,7 @@ namespace kvt::test {
 
 class FakePictures final : public PictureReader {
 public:
-    bool read(const std::filesystem::path& file) override;
+    bool read(const std::filesystem::path& folder, const std::string& name) override;
 
     // The file name of every read, in order, and of the picture held now.
     std::vector<std::string> reads;

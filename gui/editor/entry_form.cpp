@@ -1,0 +1,346 @@
+#include "gui/editor/entry_form.h"
+
+#include <QButtonGroup>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+
+#include <algorithm>
+
+#include "core/app/state.h"
+#include "core/app/window_helpers.h"
+#include "gui/app/codec.h"
+#include "gui/app/window_helpers.h"
+#include "gui/editor/picture_window.h"
+
+namespace kvt::gui {
+
+namespace {
+
+QRect twips(int left, int top, int width, int height) {
+    return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width),
+                 twipsToPixels(height));
+}
+
+template <class Widget>
+Widget* place(Widget* widget, const char* name, const QRect& at) {
+    widget->setObjectName(QLatin1String(name));
+    widget->setGeometry(at);
+    return widget;
+}
+
+QLineEdit* makeBox(QWidget* parent, const char* name, const QRect& at, const char* tip = nullptr) {
+    auto* box = place(new QLineEdit(parent), name, at);
+    if (tip) box->setToolTip(QString::fromLatin1(tip));
+    return box;
+}
+
+QPushButton* makeButton(QWidget* parent, const char* name, const char* caption, const QRect& at) {
+    auto* button = place(new QPushButton(QString::fromLatin1(caption), parent), name, at);
+    // Enter in a box must not press a button.
+    button->setAutoDefault(false);
+    return button;
+}
+
+QLabel* makeLabel(QWidget* parent, const char* name, const char* caption, const QRect& at) {
+    auto* label = place(new QLabel(QString::fromLatin1(caption), parent), name, at);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+void setBox(QLineEdit* box, const std::string& text) {
+    if (fromQt(box->text()) == text) return;   // keeps the cursor where the user left it
+    const QSignalBlocker block(box);
+    box->setText(toQt(text));
+}
+
+void setCombo(QComboBox* combo, const std::string& text) {
+    if (fromQt(combo->currentText()) == text) return;
+    const QSignalBlocker block(combo);
+    combo->setEditText(toQt(text));
+}
+
+}  // namespace
+
+void DropDownCombo::showPopup() {
+    emit droppingDown();
+    QComboBox::showPopup();
+}
+
+EntryForm::EntryForm(EntryTable table, State& state, MessageBoxes& boxes, LinkOpener& links,
+                     QWidget* parent)
+    // A fixed border without maximise and minimise boxes.
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      m_table(table),
+      m_state(state),
+      m_boxes(boxes),
+      m_links(links),
+      m_entry(state.timeline, table, m_reader, state.programDir) {
+    build();
+
+    // Load.
+    centerForm(this);
+    m_entry.load();
+    const EntryBoxes& b = m_entry.boxes();
+    for (const std::string& item : b.list) m_list->addItem(toQt(item));
+    for (std::size_t c = 0; c < m_combos.size(); ++c) {
+        const QSignalBlocker block(m_combos[c]);
+        for (const std::string& item : b.combos[c].items) m_combos[c]->addItem(toQt(item));
+    }
+    // The file list box reads its folder when the form loads.
+    for (const std::string& name : m_entry.fileList()) m_files->addItem(toQt(name));
+    refresh();
+}
+
+void EntryForm::build() {
+    const bool people = m_table == EntryTable::People;
+    setObjectName(people ? QStringLiteral("PEntry") : QStringLiteral("eEntry"));
+    setWindowTitle(people ? QStringLiteral("People Entry") : QStringLiteral("Events Entry"));
+    setFixedSize(kWidth, kHeight);
+    setAutoFillBackground(true);
+    QPalette formPalette = palette();
+    // Light green for people, light cyan for events.
+    formPalette.setColor(QPalette::Window, people ? QColor(0xC0, 0xFF, 0xC0) : QColor(0xC0, 0xFF, 0xFF));
+    setPalette(formPalette);
+
+    // The record list, with the name box lying over all of it but its arrow.
+    m_list = place(new DropDownCombo(this), people ? "cmbP" : "Combo1", twips(240, 240, 6600, 480));
+    m_list->setToolTip(QStringLiteral("Select from list, or enter new name"));
+    m_list->setMaxVisibleItems(20);
+    const int arrow = m_list->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
+    m_name = makeBox(this, "Text1", QRect(m_list->x(), m_list->y(), m_list->width() - arrow,
+                                          m_list->height()));
+    QFont nameFont = m_name->font();
+    nameFont.setPointSize(14);
+    nameFont.setBold(true);
+    m_name->setFont(nameFont);
+    m_name->raise();
+
+    m_next = makeButton(this, "cmdNext", "Next", twips(7200, 240, 1920, 495));
+    m_prev = makeButton(this, "cmdPrev", "Prev", twips(7200, 840, 1920, 495));
+    m_new = makeButton(this, "cmdNew", "New", twips(7200, 1440, 1920, 495));
+    m_delete = makeButton(this, "cmdDelete", "Delete", twips(7200, 2040, 1920, 495));
+    auto* ok = makeButton(this, "cmdOK", "OK", twips(7200, 2640, 1920, 495));
+
+    makeLabel(this, "Label1", "Date 1", twips(240, 960, 1080, 255));
+    m_date1 = makeBox(this, "date1", twips(240, 1230, 1080, 345));
+    makeLabel(this, "Label2", "Date 2", twips(2880, 960, 1080, 255));
+    m_date2 = makeBox(this, "date2", twips(2880, 1230, 1080, 345));
+    static const char* const kindCaptions[3] = {"Known", "Approx", "Reign"};
+    for (int f = 0; f < 2; ++f) {
+        auto* frame = place(new QGroupBox(QStringLiteral("Type"), this), f == 0 ? "Frame1" : "Frame2",
+                            twips(f == 0 ? 1440 : 4080, 840, 1320, 1320));
+        auto* group = new QButtonGroup(frame);
+        for (int k = 0; k < 3; ++k) {
+            static const char* const names[6] = {"Option1", "Option2", "Option3",
+                                                 "Option4", "Option5", "Option6"};
+            auto* option = place(new QRadioButton(QString::fromLatin1(kindCaptions[k]), frame),
+                                 names[3 * f + k], twips(120, 300 + 315 * k, 1140, 300));
+            group->addButton(option, k);
+        }
+        connect(group, &QButtonGroup::idClicked, this, [this, f](int k) {
+            m_entry.selectKind(f + 1, k);
+            refresh();
+        });
+        m_kindGroups[static_cast<std::size_t>(f)] = group;
+    }
+    m_priority = makeBox(this, "txtPriority", twips(5640, 1230, 600, 345),
+                         people ? "Priority: 1-9" : "Priority (1-9)");
+
+    auto makeCombo = [this](const char* name, const QRect& at) {
+        auto* combo = place(new QComboBox(this), name, at);
+        combo->setEditable(true);
+        // Typing and picking change only the box, never the list.
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        combo->setMaxVisibleItems(20);
+        m_combos.push_back(combo);
+        return combo;
+    };
+    if (people) {
+        makeCombo("cmbFaction", twips(240, 2400, 2640, 345));
+        makeCombo("cmbOccupation", twips(3000, 2400, 2640, 345));
+    } else {
+        makeCombo("cmbNation1", twips(240, 2400, 2640, 345));
+        makeCombo("cmbNation2", twips(240, 2880, 2640, 345));
+        makeCombo("cmbGroup", twips(3000, 2400, 2640, 345));
+    }
+    // The size row: under the occupation box for people, under the group
+    // box (left of the picture) for events.
+    m_sizeLabel = makeLabel(this, "Label3", "Size", twips(3000, 2910, 480, 285));
+    m_size1 = makeBox(this, "Text2", twips(3540, 2880, 720, 345));
+    m_size2 = makeBox(this, "Text3", twips(4380, 2880, 720, 345));
+
+    m_desc = place(new QPlainTextEdit(this), "desc", twips(240, 3360, 5400, 2160));
+    m_desc->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+    m_imageName = makeBox(this, people ? "pImgName" : "eImgName", twips(5880, 3240, 3240, 345),
+                          people ? "Select image to display" : "Associated image");
+    if (!people) {
+        QFont small = m_imageName->font();
+        small.setPointSize(std::max(6, small.pointSize() - 2));
+        m_imageName->setFont(small);
+    }
+    m_picture = place(new QLabel(this), people ? "Pimage" : "Eimage", twips(5880, 3660, 3240, 1860));
+    m_picture->setFrameShape(QFrame::Box);
+    m_picture->setScaledContents(true);
+    m_picture->setCursor(Qt::PointingHandCursor);
+    m_picture->hide();
+    m_files = place(new QListWidget(this), "File1", m_picture->geometry());
+    // Clicking the list must not take the focus from the picture name box,
+    // whose LostFocus would hide the list under the click.
+    m_files->setFocusPolicy(Qt::NoFocus);
+    m_files->hide();
+
+    m_link = makeButton(this, "cmdLink", "Web Link:", twips(240, 5760, 1320, 420));
+    if (!people) m_link->setToolTip(QStringLiteral("Click to link to further info"));
+    m_url = makeBox(this, "url", twips(1680, 5790, 7440, 345), "URL for further information");
+
+    // What the user does, forwarded to the core.
+    connect(m_list, &DropDownCombo::droppingDown, this, [this] {
+        m_entry.dropDown();
+        refresh();
+    });
+    connect(m_list, qOverload<int>(&QComboBox::activated), this, [this](int entry) {
+        m_entry.pick(entry);
+        refresh();
+    });
+    connect(m_name, &QLineEdit::textEdited, this, [this](const QString& text) {
+        m_entry.typeName(fromQt(text));
+        refresh();
+    });
+    forward(EntryBox::Priority, m_priority);
+    forward(EntryBox::Date1, m_date1);
+    forward(EntryBox::Date2, m_date2);
+    forward(EntryBox::Url, m_url);
+    forward(EntryBox::ImageName, m_imageName);
+    forward(EntryBox::Size1, m_size1);
+    forward(EntryBox::Size2, m_size2);
+    connect(m_desc, &QPlainTextEdit::textChanged, this, [this] {
+        if (m_refreshing) return;
+        m_entry.edit(EntryBox::Desc, fromQt(m_desc->toPlainText()));
+    });
+    for (std::size_t c = 0; c < m_combos.size(); ++c) {
+        connect(m_combos[c], &QComboBox::editTextChanged, this, [this, c](const QString& text) {
+            if (m_refreshing) return;
+            m_entry.editCombo(c, fromQt(text));
+        });
+    }
+    connect(m_files, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        m_entry.clickFile(fromQt(item->text()));
+        refresh();
+    });
+    connect(m_next, &QPushButton::clicked, this, [this] {
+        m_entry.next();
+        refresh();
+    });
+    connect(m_prev, &QPushButton::clicked, this, [this] {
+        m_entry.prev();
+        refresh();
+    });
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_link, &QPushButton::clicked, this, [this] { m_entry.webLink(m_links, m_boxes); });
+    for (QWidget* watched : {static_cast<QWidget*>(m_date1), static_cast<QWidget*>(m_date2),
+                             static_cast<QWidget*>(m_imageName), static_cast<QWidget*>(m_picture)}) {
+        watched->installEventFilter(this);
+    }
+}
+
+void EntryForm::forward(EntryBox box, QLineEdit* edit) {
+    connect(edit, &QLineEdit::textEdited, this, [this, box](const QString& text) {
+        m_entry.edit(box, fromQt(text));
+        refresh();
+    });
+}
+
+bool EntryForm::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (watched == m_date1 && type == QEvent::FocusOut) {
+        m_entry.leaveDate1();
+        refresh();
+    } else if (watched == m_date2 && type == QEvent::FocusOut) {
+        m_entry.leaveDate2();
+        refresh();
+    } else if (watched == m_imageName) {
+        if (type == QEvent::MouseButtonPress) {
+            m_entry.clickImageName();
+            refresh();
+        } else if (type == QEvent::KeyPress) {
+            m_entry.keyImageName();   // the key is then typed as usual
+            refresh();
+        } else if (type == QEvent::FocusOut) {
+            m_entry.leaveImageName();
+            refresh();
+        }
+    } else if (watched == m_picture && type == QEvent::MouseButtonRelease) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton && m_picture->rect().contains(mouse->position().toPoint())) {
+            showImage(m_entry.pictureToShow(), m_state.programDir, m_boxes, this);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void EntryForm::refresh() {
+    m_refreshing = true;
+    const EntryBoxes& b = m_entry.boxes();
+    setBox(m_name, b.name);
+    setBox(m_priority, b.priority);
+    setBox(m_date1, b.date1);
+    setBox(m_date2, b.date2);
+    setBox(m_url, b.url);
+    setBox(m_imageName, b.imageName);
+    setBox(m_size1, b.size1);
+    setBox(m_size2, b.size2);
+    if (fromQt(m_desc->toPlainText()) != b.desc) m_desc->setPlainText(toQt(b.desc));
+    for (std::size_t c = 0; c < m_combos.size(); ++c) setCombo(m_combos[c], b.combos[c].text);
+
+    const int kinds[2] = {b.kind1, b.kind2};
+    for (std::size_t f = 0; f < 2; ++f) {
+        QButtonGroup* group = m_kindGroups[f];
+        if (QAbstractButton* button = group->button(kinds[f])) {
+            if (!button->isChecked()) button->setChecked(true);
+        } else if (group->checkedButton()) {
+            // Only before the first record: no button selected.
+            group->setExclusive(false);
+            group->checkedButton()->setChecked(false);
+            group->setExclusive(true);
+        }
+    }
+
+    if (m_list->currentIndex() != b.listSelection) {
+        const QSignalBlocker block(m_list);
+        m_list->setCurrentIndex(b.listSelection);
+    }
+    m_next->setEnabled(b.nextEnabled);
+    m_prev->setEnabled(b.prevEnabled);
+    m_new->setVisible(b.newShown);
+    m_new->setEnabled(b.newShown);
+    m_delete->setVisible(b.newShown);
+    m_delete->setEnabled(b.newShown);
+
+    if (b.preview.pictureShown) m_picture->setPixmap(m_reader.picture());
+    m_picture->setVisible(b.preview.pictureShown);
+    m_sizeLabel->setVisible(b.preview.sizeShown);
+    m_size1->setVisible(b.preview.sizeShown);
+    m_size2->setVisible(b.preview.sizeShown);
+    m_files->setVisible(b.fileListShown);
+    if (b.fileListShown) m_files->raise();
+    m_refreshing = false;
+}
+
+void showEntryForm(EntryTable table, State& state, MessageBoxes& boxes, LinkOpener& links,
+                   QWidget* parent) {
+    EntryForm form(table, state, boxes, links, parent);
+    form.exec();
+}
+
+}  // namespace kvt::gui

@@ -1,0 +1,109 @@
+#include "gui/editor/launcher_form.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "core/app/state.h"
+#include "core/app/window_helpers.h"
+#include "gui/app/codec.h"
+#include "gui/app/window_helpers.h"
+#include "gui/editor/chart_form.h"
+#include "gui/editor/entry_form.h"
+#include "gui/editor/stats_form.h"
+
+namespace kvt::gui {
+
+namespace {
+
+QRect twips(int left, int top, int width, int height) {
+    return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width),
+                 twipsToPixels(height));
+}
+
+QPushButton* makeButton(QWidget* parent, const char* name, const char* caption, const QRect& at) {
+    auto* button = new QPushButton(QString::fromLatin1(caption), parent);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(at);
+    button->setAutoDefault(false);
+    return button;
+}
+
+}  // namespace
+
+LauncherForm::LauncherForm(State& state, MessageBoxes& boxes, LinkOpener& links, QWidget* parent)
+    // An ordinary sizable window.
+    : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
+      m_state(state),
+      m_boxes(boxes),
+      m_links(links),
+      m_launcher(state, boxes) {
+    setObjectName(QStringLiteral("kvtedit"));
+    setWindowTitle(QStringLiteral(" Choose "));
+    resize(twipsToPixels(4200), twipsToPixels(3840));
+
+    auto* frame = new QGroupBox(QStringLiteral("Time Period"), this);
+    frame->setObjectName(QStringLiteral("Frame1"));
+    frame->setGeometry(twips(240, 120, 1920, 2280));
+    auto* group = new QButtonGroup(this);
+    for (int i = 0; i < 4; ++i) {
+        auto* option = new QRadioButton(frame);
+        option->setObjectName(QStringLiteral("Option1_%1").arg(i));
+        option->setGeometry(twips(180, 360 + 450 * i, 1620, 375));
+        group->addButton(option, i);
+        m_periods[static_cast<std::size_t>(i)] = option;
+        connect(option, &QRadioButton::clicked, this, [this, i] {
+            m_launcher.choose(i);
+            refresh();
+        });
+    }
+
+    auto* people = makeButton(this, "cmdPeople", "Show People", twips(2400, 240, 1560, 495));
+    auto* events = makeButton(this, "cmdEvents", "Show Events", twips(2400, 840, 1560, 495));
+    auto* stats = makeButton(this, "Command2", "Stats", twips(2400, 1440, 1560, 495));
+    // Not among the launcher's original buttons: opens the picture of the period.
+    auto* chart = makeButton(this, "cmdChart", "Chart", twips(2400, 2040, 1560, 495));
+    chart->setToolTip(QStringLiteral("Timeline chart of the loaded people and events"));
+    auto* ok = makeButton(this, "Command1", "OK", twips(2400, 2880, 1560, 495));
+    connect(people, &QPushButton::clicked, this, &LauncherForm::showPeople);
+    connect(events, &QPushButton::clicked, this, &LauncherForm::showEvents);
+    connect(stats, &QPushButton::clicked, this, &LauncherForm::showStats);
+    connect(chart, &QPushButton::clicked, this, &LauncherForm::showChart);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+
+    // Load.
+    centerForm(this);
+    m_launcher.load();
+    refresh();
+}
+
+void LauncherForm::refresh() {
+    for (int i = 0; i < 4; ++i) {
+        QRadioButton* option = m_periods[static_cast<std::size_t>(i)];
+        option->setText(toQt(m_launcher.captions()[static_cast<std::size_t>(i)]));
+        // The core has already done what the selection stands for.
+        const QSignalBlocker block(option);
+        if (i == m_launcher.selected()) option->setChecked(true);
+    }
+}
+
+void LauncherForm::showPeople() {
+    showEntryForm(EntryTable::People, m_state, m_boxes, m_links, this);
+}
+
+void LauncherForm::showEvents() {
+    showEntryForm(EntryTable::Events, m_state, m_boxes, m_links, this);
+}
+
+void LauncherForm::showStats() { showStatsForm(m_state.timeline, this); }
+
+void LauncherForm::showChart() { showChartForm(m_state.timeline, this); }
+
+void showEditorLauncher(State& state, MessageBoxes& boxes, LinkOpener& links, QWidget* parent) {
+    LauncherForm form(state, boxes, links, parent);
+    form.exec();
+}
+
+}  // namespace kvt::gui

@@ -1,0 +1,67 @@
+#include "gui/editor/picture_window.h"
+
+#include <QLabel>
+#include <QResizeEvent>
+#include <QShowEvent>
+
+#include <algorithm>
+
+#include "core/app/window_helpers.h"
+#include "gui/app/window_helpers.h"
+
+namespace kvt::gui {
+
+PictureWindow::PictureWindow(const std::string& pictureFile,
+                             const std::filesystem::path& programDir, MessageBoxes& boxes,
+                             QWidget* parent)
+    // A sizable window with close, minimise and maximise boxes and no caption text.
+    : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint) {
+    setObjectName(QStringLiteral("ImgDisp"));
+    setWindowTitle(QString());
+    resize(twipsToPixels(kWidthTwips), twipsToPixels(kHeightTwips));
+
+    m_image = new QLabel(this);
+    m_image->setObjectName(QStringLiteral("Image1"));
+    m_image->setScaledContents(true);   // stretched, proportions not kept
+    m_image->move(0, 0);
+
+    centerForm(this);
+    m_loaded = loadPictureWindow(pictureFile, m_reader, programDir, boxes);
+    if (m_loaded) m_image->setPixmap(m_reader.picture());
+    m_image->resize(size());
+}
+
+void PictureWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // The designed size is the outer one; the frame is known once shown.
+    if (m_outerSized) return;
+    m_outerSized = true;
+    const QSize frame = frameGeometry().size() - size();
+    if (!frame.isEmpty()) {
+        resize(twipsToPixels(kWidthTwips) - frame.width(), twipsToPixels(kHeightTwips) - frame.height());
+        centerForm(this);
+    }
+}
+
+void PictureWindow::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    const QRect outer = frameGeometry();
+    const auto size = pictureSizeFor({pixelsToTwips(outer.width()), pixelsToTwips(outer.height())});
+    if (!size) return;   // too small: the picture keeps its last size
+    // Held to the inner area as well, so that a window manager's caption,
+    // counted in the outer height, never hides the bottom of the picture.
+    const int width = std::min(twipsToPixels(size->width), this->width());
+    const int height = std::min(twipsToPixels(size->height), this->height());
+    m_image->hide();
+    m_image->resize(width, height);
+    m_image->show();
+}
+
+void showImage(const std::string& fileName, const std::filesystem::path& programDir,
+               MessageBoxes& boxes, QWidget* parent) {
+    PictureWindow window(fileName, programDir, boxes, parent);
+    window.exec();
+}
+
+}  // namespace kvt::gui

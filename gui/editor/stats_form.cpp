@@ -1,0 +1,68 @@
+#include "gui/editor/stats_form.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "core/app/window_helpers.h"
+#include "core/editor/statistics.h"
+#include "gui/app/codec.h"
+#include "gui/app/window_helpers.h"
+
+namespace kvt::gui {
+
+namespace {
+
+QRect twips(int left, int top, int width, int height) {
+    return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width),
+                 twipsToPixels(height));
+}
+
+QLabel* makeLabel(QWidget* parent, const char* name, const std::string& text, const QRect& at,
+                  int pointSize) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    // Plain text, so the blanks of the date range line stand as written.
+    label->setTextFormat(Qt::PlainText);
+    label->setText(toQt(text));
+    label->setGeometry(at);
+    QFont font = label->font();
+    font.setPointSize(pointSize);
+    font.setBold(true);
+    label->setFont(font);
+    return label;
+}
+
+}  // namespace
+
+StatsForm::StatsForm(const Timeline& timeline, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint) {
+    setObjectName(QStringLiteral("curStats"));
+    setWindowTitle(QStringLiteral("Current Timeline Statistics"));
+    setFixedSize(kWidth, kHeight);
+
+    centerForm(this);
+    const auto lines = timelineStatistics(timeline);
+    auto* title = makeLabel(this, "Label1", lines[0], twips(240, 120, 5900, 600), 18);
+    title->setAlignment(Qt::AlignCenter);
+    makeLabel(this, "Label2", lines[1], twips(360, 960, 2880, 375), 11);
+    makeLabel(this, "Label3", lines[2], twips(3360, 960, 2880, 375), 11);
+    makeLabel(this, "Label5", lines[3], twips(360, 1440, 2880, 375), 11);
+    makeLabel(this, "Label6", lines[4], twips(3360, 1440, 2880, 375), 11);
+    makeLabel(this, "Label7", lines[5], twips(360, 1920, 2880, 375), 11);
+    makeLabel(this, "Label8", lines[6], twips(3360, 1920, 2880, 375), 11);
+    makeLabel(this, "Label4", lines[7], twips(360, 2640, 4200, 375), 10);
+
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("Command1"));
+    ok->setGeometry(twips(4920, 2520, 1200, 495));
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void showStatsForm(const Timeline& timeline, QWidget* parent) {
+    StatsForm form(timeline, parent);
+    form.exec();
+}
+
+}  // namespace kvt::gui

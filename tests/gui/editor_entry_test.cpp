@@ -1,0 +1,419 @@
+// The people and events entry forms and the picture window, built without
+// exec() and driven with QTest.
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+#include "core/app/state.h"
+#include "core/timeline/timeline_reader.h"
+#include "gui/app/codec.h"
+#include "gui/editor/entry_form.h"
+#include "gui/editor/picture_window.h"
+#include "support/fakes.h"
+#include "support/timeline_text.h"
+
+using namespace kvt;
+using namespace kvt::gui;
+
+namespace {
+
+template <typename T>
+T* child(QWidget& form, const char* name) {
+    T* widget = form.findChild<T*>(QLatin1String(name));
+    if (!widget) qFatal("no control %s", name);
+    return widget;
+}
+
+// The 1 x 1 picture a GIF writer would give (Qt reads GIF but cannot write it).
+const QByteArray kGif = QByteArray::fromBase64("R0lGODlhAQABAIAAAAAAAP///yH5BAEAAAAALAAAAAABAAEAAAIBRAA7");
+
+void leave(QWidget* box) {
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(box, &out);
+}
+
+void retype(QLineEdit* box, const QString& text) {
+    box->selectAll();
+    if (text.isEmpty()) {
+        QTest::keyClick(box, Qt::Key_Delete);
+    } else {
+        QTest::keyClicks(box, text);
+    }
+}
+
+}  // namespace
+
+class EditorEntryTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        state = State{};
+        state.programDir = dir.path();
+        fake = test::FakePlatform{};
+        QImage red(40, 30, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        QVERIFY(red.save(QString::fromStdString((dir / "red.bmp").string()), "BMP"));
+        QImage blue(20, 20, QImage::Format_RGB32);
+        blue.fill(Qt::blue);
+        QVERIFY(blue.save(QString::fromStdString((dir / "blue.BMP").string()), "BMP"));
+        QVERIFY(blue.save(QString::fromStdString((dir / "photo.png").string()), "PNG"));
+        QVERIFY(blue.save(QString::fromStdString((dir / "photo.jpg").string()), "JPEG"));
+        dir.write("tiny.gif", kGif.toStdString());
+        dir.write("broken.bmp", "not a picture");
+
+        test::TimelineText file = test::smallTimeline();
+        file.people[0].imageName = "red.bmp";
+        file.people[0].url = "http://example.org/ada.htm";
+        file.people[1].imageName = "missing.bmp";
+        file.events[1].lists = {2, 1, 1};   // nation2 = nation1
+        dir.write("Ancient.kv3", file.text());
+        state.timeline.dataFileName = "Ancient.kv3";
+        loadTimeline(state.timeline, dir / "Ancient.kv3", fake.boxes);
+        QVERIFY(fake.boxes.messages.empty());
+        state.timeline.people[1].imageSize1 = 7;
+        state.timeline.people[1].imageSize2 = 8;
+    }
+
+    void peopleFormLaysTheNameBoxOverTheListAndHidesNewAndDelete() {
+        EntryForm form(EntryTable::People, state, fake.boxes, fake.links);
+        QCOMPARE(form.objectName(), QStringLiteral("PEntry"));
+        QCOMPARE(form.windowTitle(), QStringLiteral("People Entry"));
+        QCOMPARE(form.palette().color(QPalette::Window), QColor(0xC0, 0xFF, 0xC0));
+        QVERIFY(!(form.windowFlags() & Qt::WindowMinMaxButtonsHint));
+        QCOMPARE(form.minimumSize(), form.maximumSize());
+
+        auto* list = child<QComboBox>(form, "cmbP");
+        auto* name = child<QLineEdit>(form, "Text1");
+        QCOMPARE(name->geometry().topLeft(), list->geometry().topLeft());
+        QCOMPARE(name->height(), list->height());
+        QVERIFY(name->width() < list->width());
+        QVERIFY(list->width() - name->width() <= 30);   // only the arrow shows
+        QVERIFY(name->font().bold());
+        QCOMPARE(list->toolTip(), QStringLiteral("Select from list, or enter new name"));
+        QVERIFY(!list->isEditable());
+        QCOMPARE(list->count(), 3);
+        QCOMPARE(list->itemText(0), QStringLiteral("-50 Ada, \"the first\" *IMG* <URL>"));
+        QCOMPARE(list->itemText(1), QStringLiteral("100 Bo *IMG*"));
+        QCOMPARE(list->itemText(2), QStringLiteral("5 Cy"));
+
+        for (const char* hidden : {"cmdNew", "cmdDelete"}) {
+            auto* button = child<QPushButton>(form, hidden);
+            QVERIFY(button->isHidden());
+            QVERIFY(!button->isEnabled());
+        }
+        QCOMPARE(child<QLineEdit>(form, "txtPriority")->toolTip(), QStringLiteral("Priority: 1-9"));
+        QCOMPARE(child<QLineEdit>(form, "pImgName")->toolTip(), QStringLiteral("Select image to display"));
+        QCOMPARE(child<QLineEdit>(form, "url")->toolTip(), QStringLiteral("URL for further information"));
+        QVERIFY(child<QPushButton>(form, "cmdLink")->toolTip().isEmpty());
+
+        QCOMPARE(name->text(), QStringLiteral("Ada, \"the first\""));
+        QCOMPARE(child<QLineEdit>(form, "date1")->text(), QStringLiteral("-50"));
+        QCOMPARE(child<QLineEdit>(form, "date2")->text(), QStringLiteral("10"));
+        QCOMPARE(child<QLineEdit>(form, "txtPriority")->text(), QStringLiteral("3"));
+        QCOMPARE(child<QComboBox>(form, "cmbFaction")->currentText(), QStringLiteral("Red"));
+        QCOMPARE(child<QComboBox>(form, "cmbOccupation")->currentText(), QStringLiteral("King"));
+        QCOMPARE(child<QComboBox>(form, "cmbOccupation")->count(), 2);
+        QVERIFY(child<QRadioButton>(form, "Option1")->isChecked());
+        QVERIFY(child<QRadioButton>(form, "Option5")->isChecked());
+        QCOMPARE(child<QPlainTextEdit>(form, "desc")->toPlainText(),
+                 QStringLiteral("A description, with a comma"));
+        QVERIFY(!child<QLabel>(form, "Pimage")->isHidden());
+        QVERIFY(!child<QLabel>(form, "Label3")->isHidden());
+        QVERIFY(child<QListWidget>(form, "File1")->isHidden());
+    }
+
+    void aTypedNameSurvivesNextAndPrevWhileTheListKeepsTheOldOne() {
+        EntryForm form(EntryTable::People, state, fake.boxes, fake.links);
+        auto* name = child<QLineEdit>(form, "Text1");
+        auto* next = child<QPushButton>(form, "cmdNext");
+        auto* prev = child<QPushButton>(form, "cmdPrev");
+        QTest::mouseClick(next, Qt::LeftButton);
+        QCOMPARE(name->text(), QStringLiteral("Bo"));
+        QTest::keyClicks(name, QStringLiteral("b"));
+        QCOMPARE(state.timeline.people[1].name, std::string("Bob"));
+        QTest::mouseClick(next, Qt::LeftButton);
+        QCOMPARE(name->text(), QStringLiteral("Cy"));
+        QTest::mouseClick(prev, Qt::LeftButton);
+        QCOMPARE(name->text(), QStringLiteral("Bob"));
+        QCOMPARE(child<QComboBox>(form, "cmbP")->itemText(1), QStringLiteral("100 Bo *IMG*"));
+
+        // Next on the last person disables it and shows nothing new.
+        QTest::mouseClick(next, Qt::LeftButton);
+        QTest::mouseClick(next, Qt::LeftButton);
+        QVERIFY(!next->isEnabled());
+        QCOMPARE(name->text(), QStringLiteral("Cy"));
+        QTest::mouseClick(prev, Qt::LeftButton);
+        QVERIFY(next->isEnabled());
+        QCOMPARE(state.timeline.currentPerson, 1);
+
+        // Picking from the list shows that person at once.
+        auto* list = child<QComboBox>(form, "cmbP");
+        emit list->activated(0);
+        QCOMPARE(name->text(), QStringLiteral("Ada, \"the first\""));
+        QCOMPARE(state.timeline.currentPerson, 0);
+    }
+
+    void otherChangesNeverReachTheRecord() {
+        const std::vector<Person> before = state.timeline.people;
+        {
+            EntryForm form(EntryTable::People, state, fake.boxes, fake.links);
+            retype(child<QLineEdit>(form, "date1"), QStringLiteral("1234"));
+            retype(child<QLineEdit>(form, "txtPriority"), QStringLiteral("9"));
+            retype(child<QLineEdit>(form, "url"), QStringLiteral("other.htm"));
+            auto* desc = child<QPlainTextEdit>(form, "desc");
+            desc->moveCursor(QTextCursor::End);
+            QTest::keyClicks(desc, QStringLiteral(" more"));
+            child<QComboBox>(form, "cmbFaction")->setCurrentIndex(1);
+            QTest::mouseClick(child<QRadioButton>(form, "Option3"), Qt::LeftButton);
+            QVERIFY(child<QRadioButton>(form, "Option3")->isChecked());
+            QCOMPARE(form.entry().boxes().desc, std::string("A description, with a comma more"));
+            QCOMPARE(form.entry().boxes().combos[0].text, std::string("Blue"));
+            QTest::mouseClick(child<QPushButton>(form, "cmdOK"), Qt::LeftButton);
+        }
+        QVERIFY(state.timeline.people == before);
+        EntryForm again(EntryTable::People, state, fake.boxes, fake.links);
+        QCOMPARE(child<QLineEdit>(again, "date1")->text(), QStringLiteral("-50"));
+        QCOMPARE(child<QLineEdit>(again, "txtPriority")->text(), QStringLiteral("3"));
+        QVERIFY(child<QRadioButton>(again, "Option1")->isChecked());
+    }
+
+    void dateBoxesNormaliseWhenTheyLoseTheFocus_data() {
+        QTest::addColumn<int>("table");
+        QTest::addColumn<QString>("date1");
+        QTest::addColumn<QString>("date1Left");
+        QTest::addColumn<QString>("date2");
+        QTest::addColumn<QString>("date2Left");
+        const int people = int(EntryTable::People), events = int(EntryTable::Events);
+        QTest::newRow("people abc") << people << "abc" << "0" << "5" << "5";
+        QTest::newRow("people -25000") << people << "-25000" << "-20000" << "-30000" << "-20000";
+        QTest::newRow("people 99999") << people << "99999" << "10000" << "99999" << "10000";
+        QTest::newRow("people 12abc") << people << "12abc" << "12" << "3" << "12";
+        QTest::newRow("people fraction") << people << "12.5" << "12.5" << "12.25" << "12.5";
+        QTest::newRow("events 12.5") << events << "12.5" << "12" << "13.5" << "14";
+        QTest::newRow("events 13.5") << events << "13.5" << "14" << "1" << "14";
+        QTest::newRow("events -30000") << events << "-30000" << "-20000" << "-30000" << "-20000";
+        QTest::newRow("events 40000") << events << "40000" << "10000" << "40000" << "10000";
+        QTest::newRow("events 1200") << events << "1200" << "1200" << "1100" << "1200";
+        QTest::newRow("events 1200 high") << events << "1200" << "1200" << "20000" << "10000";
+    }
+
+    void dateBoxesNormaliseWhenTheyLoseTheFocus() {
+        QFETCH(int, table);
+        QFETCH(QString, date1);
+        QFETCH(QString, date1Left);
+        QFETCH(QString, date2);
+        QFETCH(QString, date2Left);
+        EntryForm form(EntryTable(table), state, fake.boxes, fake.links);
+        auto* box1 = child<QLineEdit>(form, "date1");
+        auto* box2 = child<QLineEdit>(form, "date2");
+        retype(box1, date1);
+        leave(box1);
+        QCOMPARE(box1->text(), date1Left);
+        retype(box2, date2);
+        leave(box2);
+        QCOMPARE(box2->text(), date2Left);
+    }
+
+    void thePictureNameBoxTogglesTheFileListOfBitmaps() {
+        EntryForm form(EntryTable::People, state, fake.boxes, fake.links);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        auto* nameBox = child<QLineEdit>(form, "pImgName");
+        auto* files = child<QListWidget>(form, "File1");
+        auto* picture = child<QLabel>(form, "Pimage");
+        QCOMPARE(files->count(), 3);
+        QCOMPARE(files->item(0)->text(), QStringLiteral("blue.BMP"));
+        QCOMPARE(files->item(1)->text(), QStringLiteral("broken.bmp"));
+        QCOMPARE(files->item(2)->text(), QStringLiteral("red.bmp"));
+        QCOMPARE(files->geometry(), picture->geometry());
+
+        QTest::mouseClick(nameBox, Qt::LeftButton);
+        QVERIFY(!files->isHidden());
+        QTest::mouseClick(nameBox, Qt::LeftButton);
+        QVERIFY(files->isHidden());
+        QTest::mouseClick(nameBox, Qt::LeftButton);
+        QTest::keyClick(nameBox, Qt::Key_End);
+        QVERIFY(files->isHidden());
+
+        // A file from the list becomes the name and its picture the preview.
+        QTest::mouseClick(nameBox, Qt::LeftButton);
+        QListWidgetItem* blue = files->item(0);
+        QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, files->visualItemRect(blue).center());
+        QVERIFY(files->isHidden());
+        QCOMPARE(nameBox->text(), QStringLiteral("blue.BMP"));
+        QCOMPARE(form.pictures().picture().size(), QSize(20, 20));
+        QVERIFY(!picture->isHidden());
+        QCOMPARE(state.timeline.people[0].imageName, std::string("red.bmp"));
+
+        // Leaving the box strips leading blanks from a name longer than one character.
+        retype(nameBox, QStringLiteral("  red.bmp"));
+        leave(nameBox);
+        QCOMPARE(nameBox->text(), QStringLiteral("red.bmp"));
+        QCOMPARE(form.pictures().picture().size(), QSize(40, 30));
+        retype(nameBox, QStringLiteral(" "));
+        leave(nameBox);
+        QCOMPARE(nameBox->text(), QStringLiteral(" "));
+        QVERIFY(picture->isHidden());
+        QVERIFY(child<QLabel>(form, "Label3")->isHidden());
+        QVERIFY(child<QLineEdit>(form, "Text2")->isHidden());
+    }
+
+    void everyFormatQtReadsPreviews_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("bmp") << "red.bmp" << QSize(40, 30);
+        QTest::newRow("png") << "photo.png" << QSize(20, 20);
+        QTest::newRow("jpeg") << "photo.jpg" << QSize(20, 20);
+        QTest::newRow("gif") << "tiny.gif" << QSize(1, 1);
+    }
+
+    void everyFormatQtReadsPreviews() {
+        QFETCH(QString, file);
+        QFETCH(QSize, size);
+        state.timeline.people[2].imageName = fromQt(file);
+        state.timeline.currentPerson = 2;
+        EntryForm form(EntryTable::People, state, fake.boxes, fake.links);
+        QVERIFY(!child<QLabel>(form, "Pimage")->isHidden());
+        QCOMPARE(form.pictures().picture().size(), size);
+        QVERIFY(fake.boxes.messages.empty());
+    }
+
+    void aMissingPictureAfterALoadedOneKeepsThePreview() {
+        EntryForm form(EntryTable::People, state, fake.boxes, fake.links);
+        auto* picture = child<QLabel>(form, "Pimage");
+        QVERIFY(!picture->isHidden());
+        QTest::mouseClick(child<QPushButton>(form, "cmdNext"), Qt::LeftButton);
+        QCOMPARE(child<QLineEdit>(form, "pImgName")->text(), QStringLiteral("missing.bmp"));
+        QVERIFY(!picture->isHidden());
+        QCOMPARE(picture->pixmap().size(), QSize(40, 30));
+        QVERIFY(!child<QLabel>(form, "Label3")->isHidden());
+        QCOMPARE(child<QLineEdit>(form, "Text2")->text(), QStringLiteral("7"));
+        QCOMPARE(child<QLineEdit>(form, "Text3")->text(), QStringLiteral("8"));
+        QVERIFY(fake.boxes.messages.empty());   // the preview fails in silence
+
+        // Clicking the preview opens the picture window on the missing name.
+        bool opened = false, empty = false;
+        QTimer::singleShot(0, [&] {
+            auto* window = qobject_cast<PictureWindow*>(QApplication::activeModalWidget());
+            opened = window != nullptr;
+            if (window) {
+                empty = !window->hasPicture() && window->image()->pixmap().isNull();
+                window->close();
+            }
+        });
+        QTest::mouseClick(picture, Qt::LeftButton);
+        QVERIFY(opened);
+        QVERIFY(empty);
+        QCOMPARE(fake.boxes.messages, std::vector<std::string>{"image not found"});
+    }
+
+    void webLinkUsesTheBoxAsItStands() {
+        EntryForm form(EntryTable::People, state, fake.boxes, fake.links);
+        auto* link = child<QPushButton>(form, "cmdLink");
+        QTest::mouseClick(link, Qt::LeftButton);
+        QCOMPARE(fake.links.opened, std::vector<std::string>{"http://example.org/ada.htm"});
+        retype(child<QLineEdit>(form, "url"), QString());
+        QTest::mouseClick(link, Qt::LeftButton);
+        QCOMPARE(fake.boxes.messages.size(), std::size_t(1));
+        QVERIFY(fake.boxes.messages[0].rfind("Enter a URL in the form: ", 0) == 0);
+    }
+
+    void anEmptyTableShowsTheSpareRecord() {
+        dir.write("Empty.kv3", test::TimelineText{}.text());
+        loadTimeline(state.timeline, dir / "Empty.kv3", fake.boxes);
+        for (EntryTable table : {EntryTable::People, EntryTable::Events}) {
+            EntryForm form(table, state, fake.boxes, fake.links);
+            QCOMPARE(child<QComboBox>(form, table == EntryTable::People ? "cmbP" : "Combo1")->count(), 0);
+            QCOMPARE(child<QLineEdit>(form, "Text1")->text(), QString());
+            QCOMPARE(child<QLineEdit>(form, "date1")->text(), QStringLiteral("0"));
+            QCOMPARE(child<QLineEdit>(form, "date2")->text(), QStringLiteral("0"));
+            QCOMPARE(child<QLineEdit>(form, "txtPriority")->text(), QStringLiteral("0"));
+            QVERIFY(child<QRadioButton>(form, "Option1")->isChecked());
+            QVERIFY(child<QRadioButton>(form, "Option4")->isChecked());
+            QVERIFY(child<QLabel>(form, table == EntryTable::People ? "Pimage" : "Eimage")->isHidden());
+            QVERIFY(child<QLabel>(form, "Label3")->isHidden());
+            QVERIFY(child<QPushButton>(form, "cmdNew")->isHidden());
+            QTest::mouseClick(child<QPushButton>(form, "cmdNext"), Qt::LeftButton);
+            QVERIFY(!child<QPushButton>(form, "cmdNext")->isEnabled());
+        }
+        QVERIFY(fake.boxes.messages.empty());
+    }
+
+    void eventsFormShowsGroupsAndBothNations() {
+        state.timeline.currentEvent = 1;
+        EntryForm form(EntryTable::Events, state, fake.boxes, fake.links);
+        QCOMPARE(form.objectName(), QStringLiteral("eEntry"));
+        QCOMPARE(form.windowTitle(), QStringLiteral("Events Entry"));
+        QCOMPARE(form.palette().color(QPalette::Window), QColor(0xC0, 0xFF, 0xFF));
+        QCOMPARE(child<QComboBox>(form, "Combo1")->itemText(0), QStringLiteral("-60 Battle of X"));
+        QCOMPARE(child<QLineEdit>(form, "Text1")->text(), QStringLiteral("Treaty"));
+        QCOMPARE(child<QComboBox>(form, "cmbGroup")->currentText(), QStringLiteral("Peace"));
+        QCOMPARE(child<QComboBox>(form, "cmbNation1")->currentText(), QStringLiteral("Rome"));
+        QCOMPARE(child<QComboBox>(form, "cmbNation2")->currentText(), QStringLiteral("Rome"));
+        QCOMPARE(child<QComboBox>(form, "cmbNation2")->count(), 2);
+        QCOMPARE(child<QLineEdit>(form, "txtPriority")->toolTip(), QStringLiteral("Priority (1-9)"));
+        QCOMPARE(child<QLineEdit>(form, "eImgName")->toolTip(), QStringLiteral("Associated image"));
+        QCOMPARE(child<QPushButton>(form, "cmdLink")->toolTip(),
+                 QStringLiteral("Click to link to further info"));
+        QVERIFY(child<QPushButton>(form, "cmdDelete")->isHidden());
+        QTest::keyClicks(child<QLineEdit>(form, "Text1"), QStringLiteral(" of Y"));
+        QCOMPARE(state.timeline.events[1].name, std::string("Treaty of Y"));
+    }
+
+    void thePictureWindowStretchesAboveItsThresholds() {
+        PictureWindow window("red.bmp", state.programDir, fake.boxes);
+        QVERIFY(window.hasPicture());
+        QCOMPARE(window.objectName(), QStringLiteral("ImgDisp"));
+        QVERIFY(window.windowTitle().isEmpty());
+        QVERIFY(window.windowFlags() & Qt::WindowMinMaxButtonsHint);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.frameGeometry().size(), QSize(318, 303));   // 4770 x 4545 twips
+        QLabel* image = window.image();
+        QCOMPARE(image->pos(), QPoint(0, 0));
+        QVERIFY(image->hasScaledContents());
+        // 60 and 100 twips less than the outer size (4 and 6.7 pixels).
+        QCOMPARE(image->size(), QSize(314, 296));
+
+        const QSize frame = window.frameGeometry().size() - window.size();
+        auto resizeOuter = [&](int width, int height) {
+            window.resize(width - frame.width(), height - frame.height());
+            QCOMPARE(window.frameGeometry().size(), QSize(width, height));
+        };
+        resizeOuter(400, 150);   // width and height independently
+        QCOMPARE(image->size(), QSize(396, 143));
+        resizeOuter(200, 420);
+        QCOMPARE(image->size(), QSize(196, 273 + 140));
+        resizeOuter(120, 7);     // 105 twips high: still stretched
+        QCOMPARE(image->size(), QSize(116, 0));
+        resizeOuter(300, 6);     // 90 twips high: the picture keeps its size
+        QCOMPARE(image->size(), QSize(116, 0));
+        QVERIFY(fake.boxes.messages.empty());
+    }
+
+    void thePictureWindowSaysImageNotFound() {
+        for (const char* name : {"missing.bmp", "broken.bmp", ""}) {
+            fake.boxes.messages.clear();
+            PictureWindow window(name, state.programDir, fake.boxes);
+            QVERIFY(!window.hasPicture());
+            QVERIFY(window.image()->pixmap().isNull());
+            QCOMPARE(fake.boxes.messages, std::vector<std::string>{"image not found"});
+        }
+    }
+
+private:
+    test::TempDir dir;
+    State state;
+    test::FakePlatform fake;
+};
+
+QTEST_MAIN(EditorEntryTest)
+#include "editor_entry_test.moc"

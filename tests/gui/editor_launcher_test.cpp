@@ -1,0 +1,209 @@
+// The editor launcher, the statistics form and the timeline chart.
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QtTest>
+
+#include "core/app/state.h"
+#include "core/editor/record_entry.h"
+#include "gui/app/codec.h"
+#include "gui/editor/chart_form.h"
+#include "gui/editor/chart_widget.h"
+#include "gui/editor/entry_form.h"
+#include "gui/editor/launcher_form.h"
+#include "gui/editor/stats_form.h"
+#include "support/fake_pictures.h"
+#include "support/fakes.h"
+#include "support/timeline_text.h"
+
+using namespace kvt;
+using namespace kvt::gui;
+
+namespace {
+
+template <typename T>
+T* child(QWidget& form, const char* name) {
+    T* widget = form.findChild<T*>(QLatin1String(name));
+    if (!widget) qFatal("no control %s", name);
+    return widget;
+}
+
+QString labelText(QWidget& form, const char* name) { return child<QLabel>(form, name)->text(); }
+
+}  // namespace
+
+class EditorLauncherTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        state = State{};
+        state.programDir = dir.path();
+        fake = test::FakePlatform{};
+        dir.write("Ancient.kv3", test::smallTimeline().text());
+        test::TimelineText classic;
+        classic.person(test::record("Cato", -234, 0, -149, 0, {1, 1}))
+            .event(test::record("Cannae", -216, 0, -216, 0, {1, 1, 1}))
+            .entry(0, "Senate").entry(1, "Censor").entry(2, "War").entry(3, "Rome");
+        dir.write("Classic.kv3", classic.text());
+        dir.write("Medieval.kv3", test::TimelineText{}.text());
+    }
+
+    void loadNamesThePeriodButtonsAndReloadsTheCurrentPeriod() {
+        state.settings.currentPeriod = 0;
+        LauncherForm form(state, fake.boxes, fake.links);
+        QCOMPARE(form.objectName(), QStringLiteral("kvtedit"));
+        QCOMPARE(form.windowTitle(), QStringLiteral(" Choose "));
+        QVERIFY(form.windowFlags() & Qt::WindowMinMaxButtonsHint);   // sizable
+        const QStringList names = {"Ancient", "Classic", "Medieval", "Modern"};
+        for (int i = 0; i < 4; ++i) QCOMPARE(form.periodButton(i)->text(), names[i]);
+        QVERIFY(form.periodButton(0)->isChecked());
+        QCOMPARE(form.periodButton(0)->parentWidget()->objectName(), QStringLiteral("Frame1"));
+        QCOMPARE(state.timeline.dataFileName, std::string("Ancient.kv3"));
+        for (const auto& [name, caption] : {std::pair{"cmdPeople", "Show People"},
+                                             {"cmdEvents", "Show Events"}, {"Command2", "Stats"},
+                                             {"Command1", "OK"}, {"cmdChart", "Chart"}}) {
+            QCOMPARE(child<QPushButton>(form, name)->text(), QString::fromLatin1(caption));
+        }
+        QVERIFY(fake.boxes.messages.empty());
+    }
+
+    void everyOpeningReloadsAndDropsRenames() {
+        LauncherForm(state, fake.boxes, fake.links).accept();
+        {
+            EntryForm people(EntryTable::People, state, fake.boxes, fake.links);
+            QTest::keyClicks(child<QLineEdit>(people, "Text1"), QStringLiteral("!"));
+        }
+        QCOMPARE(state.timeline.people[0].name, std::string("Ada, \"the first\"!"));
+        // Opened and closed with "OK" at once.
+        LauncherForm form(state, fake.boxes, fake.links);
+        QTest::mouseClick(child<QPushButton>(form, "Command1"), Qt::LeftButton);
+        QCOMPARE(form.result(), int(QDialog::Accepted));
+        QCOMPARE(state.timeline.people[0].name, std::string("Ada, \"the first\""));
+    }
+
+    void choosingAPeriodLoadsItAtOnce() {
+        LauncherForm form(state, fake.boxes, fake.links);
+        QTest::mouseClick(form.periodButton(1), Qt::LeftButton);
+        QVERIFY(form.periodButton(1)->isChecked());
+        QCOMPARE(state.settings.currentPeriod, 1);
+        QCOMPARE(state.timeline.dataFileName, std::string("Classic.kv3"));
+        QCOMPARE(state.timeline.people[0].name, std::string("Cato"));
+        QVERIFY(fake.boxes.messages.empty());
+
+        // The statistics opened from the launcher describe the new period.
+        QString title, people;
+        QTimer::singleShot(0, [&] {
+            QWidget* stats = QApplication::activeModalWidget();
+            if (!stats) return;
+            title = labelText(*stats, "Label1");
+            people = labelText(*stats, "Label2");
+            QTest::mouseClick(child<QPushButton>(*stats, "Command1"), Qt::LeftButton);
+        });
+        QTest::mouseClick(child<QPushButton>(form, "Command2"), Qt::LeftButton);
+        QCOMPARE(title, QStringLiteral("Classic.kv3"));
+        QCOMPARE(people, QStringLiteral("1 people"));
+    }
+
+    void statisticsShowTheEightLines_data() {
+        QTest::addColumn<QString>("peopleCount");
+        QTest::addColumn<QString>("eventsCount");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("empty") << "0" << "0"
+            << QStringList{"Medieval.kv3", "0 people", "0 events", "0 factions", "0 occupations",
+                           "0 groups", "0 nations", "Current date range  9999 to -25000"};
+        QTest::newRow("fractions") << "12.4" << "120"
+            << QStringList{"Medieval.kv3", "12 of 12.4 people", "120 events", "1 factions",
+                           "0 occupations", "0 groups", "2 nations", "Current date range -60 to  129"};
+    }
+
+    void statisticsShowTheEightLines() {
+        QFETCH(QString, peopleCount);
+        QFETCH(QString, eventsCount);
+        QFETCH(QStringList, lines);
+        test::TimelineText file;
+        if (peopleCount != QStringLiteral("0")) {
+            for (int i = 0; i < 12; ++i) file.person(test::record("P", -60 + i, 0, 100, 0, {1, 1}));
+            for (int i = 0; i < 120; ++i) file.event(test::record("E", i, 0, i + 10, 0, {1, 1, 1}));
+            file.entry(0, "Red").entry(3, "Rome").entry(3, "Gaul");
+        }
+        file.peopleCountLine = peopleCount.toStdString();
+        file.eventsCountLine = eventsCount.toStdString();
+        dir.write("Medieval.kv3", file.text());
+        state.settings.currentPeriod = 2;
+        LauncherForm launcher(state, fake.boxes, fake.links);
+        QVERIFY(fake.boxes.messages.empty());
+
+        StatsForm form(state.timeline);
+        QCOMPARE(form.windowTitle(), QStringLiteral("Current Timeline Statistics"));
+        QVERIFY(!(form.windowFlags() & Qt::WindowMinMaxButtonsHint));
+        const char* labels[8] = {"Label1", "Label2", "Label3", "Label5",
+                                 "Label6", "Label7", "Label8", "Label4"};
+        for (int i = 0; i < 8; ++i) QCOMPARE(labelText(form, labels[i]), lines[i]);
+        // Each label is wide enough for its line.
+        for (const char* name : labels) {
+            QLabel* label = child<QLabel>(form, name);
+            QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(), name);
+        }
+    }
+
+    void theChartDrawsEveryRecordAndExportsAPng() {
+        LauncherForm launcher(state, fake.boxes, fake.links);
+        ChartForm form(state.timeline);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        TimelineChart* chart = form.chart();
+        QCOMPARE(chart->data().people.size(), std::size_t(3));
+        QCOMPARE(chart->data().events.size(), std::size_t(3));
+        QVERIFY(form.summary().contains(QStringLiteral("3 people and 3 events")));
+        QVERIFY(form.summary().contains(QStringLiteral("Busiest decades: ")));
+
+        // The whole chart fits the window after the first show.
+        QVERIFY(chart->width() <= form.scrollArea()->viewport()->width());
+        // Every bar has a name on hover.
+        for (const ChartBar& bar : chart->data().people) {
+            const QRect r = chart->barRect(bar);
+            QVERIFY(r.width() >= 3);
+            QVERIFY(chart->tipAt(r.center()).startsWith(toQt(bar.name)));
+        }
+        const double before = chart->pixelsPerYear();
+        QTest::mouseClick(child<QPushButton>(form, "cmdZoomIn"), Qt::LeftButton);
+        QVERIFY(chart->pixelsPerYear() > before);
+        QVERIFY(chart->width() > form.scrollArea()->viewport()->width());
+        QVERIFY(form.scrollArea()->horizontalScrollBar()->maximum() > 0);
+        for (int i = 0; i < 40; ++i) form.zoom(2, 0);
+        QVERIFY(chart->width() <= TimelineChart::kMaxWidth);
+        QTest::mouseClick(child<QPushButton>(form, "cmdFit"), Qt::LeftButton);
+        QVERIFY(qFuzzyCompare(chart->pixelsPerYear(), before));
+
+        const QString path = QString::fromStdString((dir / "chart.png").string());
+        QVERIFY(chart->exportPng(path));
+        QImage image(path);
+        QCOMPARE(image.size(), chart->sizeHint());
+        // A bar's colour is in the picture: faction 1 "Red" is palette colour 12.
+        const ChartBar& ada = chart->data().people[0];
+        const QColor inside = image.pixelColor(chart->barRect(ada).center() + QPoint(0, -5));
+        QCOMPARE(inside.rgb() & 0xFFFFFF, QColor(ada.colour & 0xFF, (ada.colour >> 8) & 0xFF,
+                                                 (ada.colour >> 16) & 0xFF).rgb() & 0xFFFFFF);
+    }
+
+    void anEmptyTimelineStillHasAChart() {
+        state.settings.currentPeriod = 2;
+        LauncherForm launcher(state, fake.boxes, fake.links);
+        ChartForm form(state.timeline);
+        QVERIFY(form.chart()->data().people.empty());
+        QVERIFY(!form.chart()->renderImage().isNull());
+        QVERIFY(form.summary().startsWith(QStringLiteral("0 people and 0 events")));
+    }
+
+private:
+    test::TempDir dir;
+    State state;
+    test::FakePlatform fake;
+};
+
+QTEST_MAIN(EditorLauncherTest)
+#include "editor_launcher_test.moc"
