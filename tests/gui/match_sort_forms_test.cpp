@@ -276,6 +276,8 @@ private slots:
             return out;
         };
         QCOMPARE(names(), (QStringList{"Person 2", "Person 0", "Person 4", "Person 1", "Person 3"}));
+        form.show();
+        QVERIFY(list->selectedItems().isEmpty());
         // Every line starts inside the window.
         QVERIFY(list->mapTo(&form, QPoint(0, 0)).x() >= 0);
 
