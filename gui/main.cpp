@@ -10,18 +10,8 @@
 #include "gui/app/qt_links.h"
 #include "gui/app/qt_platform.h"
 #include "gui/app/qt_screens.h"
+#include "gui/app/qt_sound.h"
 #include "gui/app/quit_signals.h"
-
-namespace {
-
-// No sound player exists yet. It answers "played" so that the sound setting
-// is not switched off for good by a player that is merely missing.
-class NoSoundYet final : public kvt::SoundOutput {
-public:
-    bool play(const std::string&) override { return true; }
-};
-
-}  // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -37,7 +27,7 @@ int main(int argc, char** argv) {
     kvt::gui::QtClock clock;
     kvt::SeededRandom random;
     kvt::gui::QtLinks links(programDir, boxes);
-    NoSoundYet sound;
+    kvt::gui::QtSound sound;
     kvt::gui::QtScreens screens(state, boxes, sound, links);
     kvt::Platform platform{boxes, screens, sound, links, clock, random};
 
@@ -50,6 +40,11 @@ int main(int argc, char** argv) {
 
     window.load();
     if (window.closed()) return 0;   // ended from outside while starting
+    // The sound list is read now; load its files in the background.
+    std::vector<std::string> soundFiles;
+    for (const std::string& name : state.sounds.soundNames)
+        if (!name.empty()) soundFiles.push_back(state.file(name).string());
+    sound.preload(soundFiles);
     window.show();
     return app.exec();
 }

@@ -17,8 +17,12 @@ std::int16_t boxNumber(const std::string& text, std::int16_t fallback) {
     return number ? toInt16(*number) : fallback;
 }
 
+SetupDialog::SetupDialog(State& state, MessageBoxes& boxes, Clock& clock, Screens& screens,
+                         LinkOpener& links)
+    : m_state(state), m_boxes(boxes), m_clock(clock), m_screens(screens), m_links(links) {}
+
 SetupDialog::SetupDialog(State& state, Platform& platform)
-    : m_state(state), m_platform(platform) {}
+    : SetupDialog(state, platform.boxes, platform.clock, platform.screens, platform.links) {}
 
 std::string SetupDialog::caption() { return std::string(kGameTitle) + " Setup"; }
 
@@ -105,15 +109,15 @@ void SetupDialog::setSoundChecked(bool checked) {
 
 // --- buttons -------------------------------------------------------------
 
-void SetupDialog::viewSelect() { m_platform.screens.showEditor(); }
+void SetupDialog::viewSelect() { m_screens.showEditor(); }
 
-void SetupDialog::hallOfFame() { m_platform.screens.showHallOfFame(); }
+void SetupDialog::hallOfFame() { m_screens.showHallOfFame(); }
 
-void SetupDialog::help() { m_platform.links.showText(kHelpFileName); }
+void SetupDialog::help() { m_links.showText(kHelpFileName); }
 
 void SetupDialog::startExport(bool online) {
     // The limit first, then the box, so the box's handler accepts the number.
-    kvt::startExport(m_state, m_platform.boxes, m_platform.clock,
+    kvt::startExport(m_state, m_boxes, m_clock,
                      online ? ExportMode::Online : ExportMode::Tabbed,
                      [this](std::int16_t count) {
                          m_questionLimit = count;
@@ -135,7 +139,7 @@ bool SetupDialog::close() {
             m_selected[static_cast<std::size_t>(p)] ? kKindOn : std::int16_t{0};
     std::string error;
     if (saveIni(m_state, error)) return true;
-    m_platform.boxes.message("The settings could not be saved:" + std::string(crlf) + error);
+    m_boxes.message("The settings could not be saved:" + std::string(crlf) + error);
     return false;
 }
 

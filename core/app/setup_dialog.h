@@ -21,6 +21,10 @@ namespace kvt {
 
 struct State;
 struct Platform;
+class MessageBoxes;
+class Clock;
+class Screens;
+class LinkOpener;
 
 inline constexpr const char* kHelpFileName = "kvthelp.txt";
 
@@ -34,6 +38,10 @@ public:
 
     // The controls as designed, before anything is put into them: "5"
     // questions and difficulty "1" to "1", nothing selected.
+    // `boxes` shows the exports' messages, `clock` dates them; `screens`
+    // opens the editor and the hall of fame, `links` the help text.
+    SetupDialog(State& state, MessageBoxes& boxes, Clock& clock, Screens& screens,
+                LinkOpener& links);
     SetupDialog(State& state, Platform& platform);
 
     // The opening steps, in order: the log option of logLevel, the limits
@@ -97,7 +105,10 @@ private:
     void startExport(bool online);
 
     State& m_state;
-    Platform& m_platform;
+    MessageBoxes& m_boxes;
+    Clock& m_clock;
+    Screens& m_screens;
+    LinkOpener& m_links;
     std::string m_nquestion = "5";
     std::string m_tmindif = "1";
     std::string m_tmaxdif = "1";

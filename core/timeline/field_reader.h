@@ -54,6 +54,9 @@ public:
     // stays valid only until the next call. A stream that fails to read
     // fails the read in progress.
     explicit FieldReader(std::istream& in, std::size_t blockSize = 256 * 1024);
+    // In stream mode the window points into the reader's own buffer.
+    FieldReader(const FieldReader&) = delete;
+    FieldReader& operator=(const FieldReader&) = delete;
 
     bool atEnd() {
         ensureLine();

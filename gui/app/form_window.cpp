@@ -6,13 +6,6 @@
 
 namespace kvt::gui {
 
-QSize QtFormWindow::frameExtra() const {
-    // Before the window is shown it has no frame yet: the outer size is then
-    // taken as the inner one.
-    const QRect outer = m_form->frameGeometry();
-    return QSize(outer.width() - m_form->width(), outer.height() - m_form->height());
-}
-
 std::int16_t QtFormWindow::windowState() const {
     const Qt::WindowStates states = m_form->windowState();
     if (states & Qt::WindowMinimized) return 1;
@@ -26,8 +19,11 @@ std::int32_t QtFormWindow::backColour() const {
     return c.red() | (c.green() << 8) | (c.blue() << 16);
 }
 
-int QtFormWindow::widthTwips() const { return pixelsToTwips(m_form->frameGeometry().width()); }
-int QtFormWindow::heightTwips() const { return pixelsToTwips(m_form->frameGeometry().height()); }
+// The window's inner size: a form is restored before it is shown, when the
+// window manager has not yet given it a frame, so an outer size saved from a
+// framed window would grow the form by its frame at every opening.
+int QtFormWindow::widthTwips() const { return pixelsToTwips(m_form->width()); }
+int QtFormWindow::heightTwips() const { return pixelsToTwips(m_form->height()); }
 
 void QtFormWindow::setWindowState(std::int16_t state) {
     Qt::WindowStates states = m_form->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
@@ -37,12 +33,12 @@ void QtFormWindow::setWindowState(std::int16_t state) {
 }
 
 void QtFormWindow::setWidthTwips(int width) {
-    m_form->resize(std::max(1, twipsToPixels(width) - frameExtra().width()), m_form->height());
+    m_form->resize(std::max(1, twipsToPixels(width)), m_form->height());
     if (m_onResize) m_onResize();
 }
 
 void QtFormWindow::setHeightTwips(int height) {
-    m_form->resize(m_form->width(), std::max(1, twipsToPixels(height) - frameExtra().height()));
+    m_form->resize(m_form->width(), std::max(1, twipsToPixels(height)));
     if (m_onResize) m_onResize();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // A Qt window as formState sees it: window state, background colour and
-// outer size in twips. Setting a size runs the form's resize handler at once,
+// inner size in twips. Setting a size runs the form's resize handler at once,
 // as the core's busy flag expects, whether or not Qt delivers a resize event
 // for the window yet.
 
@@ -27,8 +27,6 @@ public:
     void setHeightTwips(int height) override;
 
 private:
-    QSize frameExtra() const;
-
     QWidget* m_form;
     std::function<void()> m_onResize;
 };

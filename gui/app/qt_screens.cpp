@@ -2,6 +2,8 @@
 
 #include <QApplication>
 
+#include "gui/app/qt_platform.h"
+#include "gui/app/setup_form.h"
 #include "gui/editor/launcher_form.h"
 #include "gui/halloffame/hof_form.h"
 #include "gui/halloffame/name_entry_form.h"
@@ -34,7 +36,11 @@ void QtScreens::showMultipleChoice(MultipleChoice& screen) {
 void QtScreens::showMatching(Matching& screen) { showMatchingForm(screen, m_state, currentWindow()); }
 void QtScreens::showSorting(Sorting& screen) { showSortingForm(screen, m_state, currentWindow()); }
 void QtScreens::showScore(const ScoreReport& report) { showScoreForm(report, currentWindow()); }
-void QtScreens::showSetup() { notAvailable("The setup dialog"); }
+void QtScreens::showSetup() {
+    // The clock only dates an export's first log line; the system's is the one.
+    QtClock clock;
+    showSetupForm(m_state, m_boxes, clock, *this, m_links, currentWindow());
+}
 void QtScreens::showNameEntry() { showNameEntryForm(m_state, m_sound, currentWindow()); }
 void QtScreens::showHallOfFame() { showHofForm(m_state, m_boxes, m_links, currentWindow()); }
 void QtScreens::showEditor() { showEditorLauncher(m_state, m_boxes, m_links, currentWindow()); }

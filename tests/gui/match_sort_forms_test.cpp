@@ -224,8 +224,9 @@ private slots:
         MatchingForm form(screen, *state);
         form.show();
         QWidget* frame = child<QWidget>(form, "Frame1");
-        // The rule works on the outer size, border and caption included.
-        auto outer = [&form] { return form.frameGeometry().size(); };
+        // The rule works on the window's size as its slot keeps it (the inner
+        // size, so that a restored window does not grow by its frame).
+        auto outer = [&form] { return form.size(); };
         form.resize(800, 500);
         QCOMPARE(frame->size(), outer() - QSize(7, 7));   // 100 twips less
         for (int p = 0; p < 5; ++p) QCOMPARE(form.description(p)->width(), frame->width() - 27);
@@ -245,7 +246,7 @@ private slots:
         scriptInOrder();
         Matching next(*state, *platform);
         MatchingForm again(next, *state);
-        QCOMPARE(pixelsToTwips(again.frameGeometry().width()), int(savedWidth));
+        QCOMPARE(pixelsToTwips(again.width()), int(savedWidth));
     }
 
     void matchingFontFollowsTheLongestCaption() {
@@ -276,6 +277,8 @@ private slots:
             return out;
         };
         QCOMPARE(names(), (QStringList{"Person 2", "Person 0", "Person 4", "Person 1", "Person 3"}));
+        form.show();
+        QVERIFY(list->selectedItems().isEmpty());
         // Every line starts inside the window.
         QVERIFY(list->mapTo(&form, QPoint(0, 0)).x() >= 0);
 

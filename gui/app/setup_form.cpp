@@ -1,0 +1,313 @@
+#include "gui/app/setup_form.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+#include <functional>
+
+#include "core/app/platform.h"
+#include "gui/app/codec.h"
+#include "gui/app/window_helpers.h"
+
+namespace kvt::gui {
+
+const QColor SetupForm::kSelectedBack(0, 0, 128);
+const QColor SetupForm::kSelectedText(255, 255, 255);
+
+// The dialog's message boxes (the exports' notices, a failed save) open over
+// the form as it stands at that moment, so the form is brought up to date
+// with the dialog first.
+class SetupForm::RefreshingBoxes final : public MessageBoxes {
+public:
+    RefreshingBoxes(MessageBoxes& inner, SetupForm& form) : m_inner(inner), m_form(form) {}
+    void message(const std::string& text) override {
+        m_form.refresh();
+        m_inner.message(text);
+    }
+    bool askYesNo(const std::string& text, bool defaultYes) override {
+        m_form.refresh();
+        return m_inner.askYesNo(text, defaultYes);
+    }
+
+private:
+    MessageBoxes& m_inner;
+    SetupForm& m_form;
+};
+
+namespace {
+
+// The list box whose every click toggles an item; the space bar toggles the
+// current item, so the list works from the keyboard too.
+class KindList final : public QListWidget {
+public:
+    explicit KindList(QWidget* parent) : QListWidget(parent) {}
+    std::function<void(int)> toggled;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_Space && currentRow() >= 0 && toggled) {
+            toggled(currentRow());
+            return;
+        }
+        QListWidget::keyPressEvent(event);
+    }
+};
+
+QLabel* makeLabel(QWidget* parent, const char* name, const char* caption, const QRect& at) {
+    auto* label = new QLabel(QString::fromLatin1(caption), parent);
+    label->setObjectName(QLatin1String(name));
+    label->setGeometry(at);
+    return label;
+}
+
+QLineEdit* makeBox(QWidget* parent, const char* name, const QRect& at) {
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(QLatin1String(name));
+    box->setGeometry(at);
+    box->setAlignment(Qt::AlignRight);
+    return box;
+}
+
+// An up-down control beside its box: two arrow buttons, "up" and "down".
+QWidget* makeUpDown(QWidget* parent, const char* name, const QRect& at,
+                    const std::function<void(int)>& step) {
+    auto* upDown = new QWidget(parent);
+    upDown->setObjectName(QLatin1String(name));
+    upDown->setGeometry(at);
+    const int half = at.height() / 2;
+    for (int i = 0; i < 2; ++i) {
+        auto* arrow = new QToolButton(upDown);
+        arrow->setObjectName(QLatin1String(i == 0 ? "up" : "down"));
+        arrow->setArrowType(i == 0 ? Qt::UpArrow : Qt::DownArrow);
+        arrow->setGeometry(0, i * half, at.width(), i == 0 ? half : at.height() - half);
+        arrow->setAutoRepeat(true);
+        arrow->setFocusPolicy(Qt::NoFocus);
+        const int delta = i == 0 ? +1 : -1;
+        QObject::connect(arrow, &QToolButton::clicked, upDown, [step, delta] { step(delta); });
+    }
+    return upDown;
+}
+
+QPushButton* makeButton(QWidget* parent, const char* name, const char* caption,
+                        const char* tooltip, const QRect& at) {
+    auto* button = new QPushButton(QString::fromLatin1(caption), parent);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(at);
+    if (tooltip) button->setToolTip(QString::fromLatin1(tooltip));
+    // No default button: Enter in the questions box does not close the dialog.
+    button->setAutoDefault(false);
+    return button;
+}
+
+// Layout, in pixels.
+constexpr int kMargin = 16;
+constexpr int kListTop = 52;
+constexpr int kListWidth = 224;
+constexpr int kButtonsLeft = kMargin + kListWidth + 16;
+constexpr int kButtonWidth = 200;
+constexpr int kButtonHeight = 32;
+constexpr int kFormWidth = kButtonsLeft + kButtonWidth + kMargin;
+constexpr int kOkTop = kListTop + 232;
+
+}  // namespace
+
+SetupForm::SetupForm(State& state, MessageBoxes& boxes, Clock& clock, Screens& screens,
+                     LinkOpener& links, QWidget* parent)
+    // A fixed single border: a caption and a close box, no minimise or maximise.
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      m_boxes(std::make_unique<RefreshingBoxes>(boxes, *this)),
+      m_dialog(state, *m_boxes, clock, screens, links) {
+    setObjectName(QStringLiteral("setup"));
+    build();
+    // Load: centre, caption, then the dialog's opening steps.
+    centerForm(this);
+    setWindowTitle(toQt(SetupDialog::caption()));
+    m_dialog.open();
+    refresh();
+}
+
+SetupForm::~SetupForm() = default;
+
+void SetupForm::build() {
+    // Difficulty: never shown, but its boxes still take part in the clamping.
+    auto* frameDiff = new QGroupBox(QStringLiteral("Difficulty"), this);
+    frameDiff->setObjectName(QStringLiteral("frameDiff"));
+    frameDiff->setGeometry(kButtonsLeft, kMargin, kButtonWidth + 8, 60);
+    makeLabel(frameDiff, "Label5", "Minimum", QRect(8, 24, 56, 24));
+    m_tmindif = makeBox(frameDiff, "tmindif", QRect(64, 24, 26, 24));
+    makeUpDown(frameDiff, "UpDown2", QRect(90, 24, 14, 24), [this](int delta) {
+        m_dialog.stepMinDifficulty(delta);
+        refresh();
+    });
+    makeLabel(frameDiff, "Label6", "Maximum", QRect(112, 24, 56, 24));
+    m_tmaxdif = makeBox(frameDiff, "tmaxdif", QRect(166, 24, 26, 24));
+    makeUpDown(frameDiff, "UpDown3", QRect(192, 24, 14, 24), [this](int delta) {
+        m_dialog.stepMaxDifficulty(delta);
+        refresh();
+    });
+    frameDiff->hide();
+
+    makeLabel(this, "Label4", "Questions per game", QRect(kMargin, kMargin, 140, 24));
+    m_nquestion = makeBox(this, "nquestion", QRect(kMargin + 144, kMargin, 44, 24));
+    makeUpDown(this, "UpDown1", QRect(kMargin + 188, kMargin, 17, 24), [this](int delta) {
+        m_dialog.stepQuestions(delta);
+        refresh();
+    });
+    for (QLineEdit* box : {m_nquestion, m_tmindif, m_tmaxdif}) {
+        connect(box, &QLineEdit::textEdited, this,
+                [this, box](const QString& typed) { boxEdited(box, typed); });
+    }
+
+    auto* list = new KindList(this);
+    m_list = list;
+    list->setObjectName(QStringLiteral("List1"));
+    list->setToolTip(QStringLiteral("Colored items are selected"));
+    // The dialog keeps the selection; the list only shows it in colour.
+    list->setSelectionMode(QAbstractItemView::NoSelection);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    for (int p = 0; p < SetupDialog::kListSize; ++p) {
+        auto* item = new QListWidgetItem(toQt(SetupDialog::kindName(p)), list);
+        item->setFlags(Qt::ItemIsEnabled);
+    }
+    // A little air between the kinds, and the list as tall as the column of
+    // buttons beside it (taller only if the font needs it).
+    list->setSpacing(2);
+    const int listHeight = std::max(kOkTop + kButtonHeight - kListTop,
+                                    list->sizeHintForRow(0) * SetupDialog::kListSize +
+                                        2 * list->frameWidth() + 4);
+    list->setGeometry(kMargin, kListTop, kListWidth, listHeight);
+    list->toggled = [this](int position) {
+        m_dialog.toggleKind(position);
+        paintKind(position);
+    };
+    connect(list, &QListWidget::clicked, this,
+            [list](const QModelIndex& index) { list->toggled(index.row()); });
+
+    // Log File Status and Sound effects: never shown.
+    auto* frame1 = new QGroupBox(QStringLiteral("Log File Status"), this);
+    frame1->setObjectName(QStringLiteral("Frame1"));
+    frame1->setGeometry(kButtonsLeft, kListTop + 80, kButtonWidth, 100);
+    m_options = new QButtonGroup(this);
+    const char* const captions[] = {"Off", "All", "Only incorrect"};
+    const char* const tips[] = {"No logging takes place",
+                                "All questions and incorrect answers are sent to log file",
+                                "Only wrong answers are sent to log file"};
+    for (int i = 0; i < 3; ++i) {
+        auto* option = new QRadioButton(QString::fromLatin1(captions[i]), frame1);
+        option->setObjectName(QStringLiteral("Option1%1").arg(i));
+        option->setToolTip(QString::fromLatin1(tips[i]));
+        option->setGeometry(8, 22 + 24 * i, kButtonWidth - 16, 22);
+        m_options->addButton(option, i);
+    }
+    connect(m_options, &QButtonGroup::idClicked, this, [this](int i) {
+        m_dialog.chooseLogOption(i);
+        refresh();
+    });
+    frame1->hide();
+    m_check = new QCheckBox(QStringLiteral("Sound effects"), this);
+    m_check->setObjectName(QStringLiteral("Check1"));
+    m_check->setGeometry(kButtonsLeft, kListTop + 190, kButtonWidth, 22);
+    connect(m_check, &QCheckBox::clicked, this, [this](bool checked) {
+        m_dialog.setSoundChecked(checked);
+        refresh();
+    });
+    m_check->hide();
+
+    auto at = [](int top) { return QRect(kButtonsLeft, top, kButtonWidth, kButtonHeight); };
+    auto* edit = makeButton(this, "cmdEdit", "View/Select", "Change item data", at(kListTop));
+    QFont small = edit->font();
+    small.setPointSize(8);
+    edit->setFont(small);
+    auto* hof = makeButton(this, "cmdhof", "HOF", "Show Hall of Fame", at(kListTop + 40));
+    auto* help = makeButton(this, "cmdHelp", "Help", nullptr, at(kListTop + 80));
+    auto* makeq = makeButton(this, "cmdmakeq", "Make online questions", nullptr, at(kListTop + 136));
+    auto* tabbed =
+        makeButton(this, "cmdTabbed", "Make 50 tabbed questions", nullptr, at(kListTop + 176));
+    const int okTop = kListTop + listHeight - kButtonHeight;
+    auto* ok = makeButton(this, "cmdok", "OK", "Click here to continue", at(okTop));
+
+    connect(edit, &QPushButton::clicked, this, [this] { m_dialog.viewSelect(); });
+    connect(hof, &QPushButton::clicked, this, [this] { m_dialog.hallOfFame(); });
+    connect(help, &QPushButton::clicked, this, [this] { m_dialog.help(); });
+    connect(makeq, &QPushButton::clicked, this, [this] {
+        m_dialog.makeOnlineQuestions();
+        refresh();
+    });
+    connect(tabbed, &QPushButton::clicked, this, [this] {
+        m_dialog.makeTabbedQuestions();
+        refresh();
+    });
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+
+    const int bottom = std::max(kListTop + listHeight, okTop + kButtonHeight);
+    setFixedSize(kFormWidth, bottom + kMargin);
+}
+
+void SetupForm::boxEdited(QLineEdit* box, const QString& typed) {
+    if (box == m_nquestion) m_dialog.setQuestionsText(fromQt(typed));
+    if (box == m_tmindif) m_dialog.setMinDifficultyText(fromQt(typed));
+    if (box == m_tmaxdif) m_dialog.setMaxDifficultyText(fromQt(typed));
+    const QString shown = box->text();
+    refresh();
+    // A text the handler replaced is selected, so the next key typed takes
+    // its place: clearing the box and typing 7 gives 7, not 17.
+    if (box->text() != shown) box->selectAll();
+}
+
+void SetupForm::paintKind(int position) {
+    QListWidgetItem* item = m_list->item(position);
+    if (!item) return;
+    if (m_dialog.kindSelected(position)) {
+        item->setBackground(kSelectedBack);
+        item->setForeground(kSelectedText);
+    } else {
+        item->setBackground(QBrush());
+        item->setForeground(QBrush());
+    }
+}
+
+void SetupForm::refresh() {
+    const auto show = [](QLineEdit* box, const std::string& text) {
+        const QString shown = toQt(text);
+        // setText moves the cursor to the end; leave a box that is right alone.
+        if (box->text() != shown) box->setText(shown);
+    };
+    show(m_nquestion, m_dialog.questionsText());
+    show(m_tmindif, m_dialog.minDifficultyText());
+    show(m_tmaxdif, m_dialog.maxDifficultyText());
+    for (int p = 0; p < SetupDialog::kListSize; ++p) paintKind(p);
+    const int option = m_dialog.logOption();
+    if (option >= 0) {
+        m_options->button(option)->setChecked(true);
+    } else {
+        // No button for this log level: all of them off.
+        m_options->setExclusive(false);
+        for (QAbstractButton* button : m_options->buttons()) button->setChecked(false);
+        m_options->setExclusive(true);
+    }
+    m_check->setChecked(m_dialog.soundChecked());
+}
+
+void SetupForm::done(int) {
+    if (!m_closed) {
+        m_closed = true;
+        m_dialog.close();
+    }
+    QDialog::done(QDialog::Accepted);
+}
+
+void showSetupForm(State& state, MessageBoxes& boxes, Clock& clock, Screens& screens,
+                   LinkOpener& links, QWidget* parent) {
+    SetupForm form(state, boxes, clock, screens, links, parent);
+    form.exec();
+}
+
+}  // namespace kvt::gui
