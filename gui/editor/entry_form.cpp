@@ -191,7 +191,8 @@ void EntryForm::build() {
         small.setPointSize(std::max(6, small.pointSize() - 2));
         m_imageName->setFont(small);
     }
-    m_picture = place(new QLabel(this), people ? "Pimage" : "Eimage", twips(5880, 3660, 3240, 1860));
+    // Square, as most pictures are; centred under the picture name box.
+    m_picture = place(new QLabel(this), people ? "Pimage" : "Eimage", twips(6570, 3660, 1860, 1860));
     m_picture->setFrameShape(QFrame::Box);
     m_picture->setScaledContents(true);
     m_picture->setCursor(Qt::PointingHandCursor);

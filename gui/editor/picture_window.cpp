@@ -18,7 +18,8 @@ PictureWindow::PictureWindow(const std::string& pictureFile,
     : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("ImgDisp"));
-    setWindowTitle(QString());
+    // A blank rather than nothing: an empty title is shown as the program's name.
+    setWindowTitle(QStringLiteral(" "));
     resize(twipsToPixels(kWidthTwips), twipsToPixels(kHeightTwips));
 
     m_image = new QLabel(this);

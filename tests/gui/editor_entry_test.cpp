@@ -372,7 +372,7 @@ private slots:
         PictureWindow window("red.bmp", state.programDir, fake.boxes);
         QVERIFY(window.hasPicture());
         QCOMPARE(window.objectName(), QStringLiteral("ImgDisp"));
-        QVERIFY(window.windowTitle().isEmpty());
+        QVERIFY(window.windowTitle().trimmed().isEmpty());
         QVERIFY(window.windowFlags() & Qt::WindowMinMaxButtonsHint);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
