@@ -399,6 +399,17 @@ private slots:
         QVERIFY(fake.boxes.messages.empty());
     }
 
+    void everyShippedPictureDecodes() {
+        const QDir folder(QString::fromStdString((test::sourceDir() / "data" / "pictures").string()));
+        const QStringList files = folder.entryList({"*.bmp", "*.png"}, QDir::Files);
+        QVERIFY(files.size() >= 24);
+        for (const QString& file : files) {
+            QtPictureReader reader;
+            QVERIFY2(reader.read(folder.path().toStdString(), fromQt(file)), qPrintable(file));
+            QVERIFY(!reader.picture().isNull());
+        }
+    }
+
     void thePictureWindowSaysImageNotFound() {
         for (const char* name : {"missing.bmp", "broken.bmp", ""}) {
             fake.boxes.messages.clear();
