@@ -1,8 +1,12 @@
 #include "gui/app/window_helpers.h"
 
 #include <QGuiApplication>
+#include <QPalette>
+#include <QPushButton>
 #include <QScreen>
 #include <QWidget>
+
+#include "core/app/window_helpers.h"
 
 namespace kvt::gui {
 
@@ -21,6 +25,25 @@ void centerFrame(QWidget* frame, QWidget* form) {
     const QRect outer = form->frameGeometry();
     frame->move((outer.width() - frame->width()) / 2, (outer.height() - frame->height()) / 2);
     frame->show();
+}
+
+QRect twipsRect(int left, int top, int width, int height) {
+    return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
+}
+
+QPushButton* makeButton(QWidget* parent, const char* name, const char* caption, const QRect& at) {
+    auto* button = new QPushButton(QString::fromLatin1(caption), parent);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(at);
+    button->setAutoDefault(false);
+    return button;
+}
+
+void setFormColour(QWidget* form, const QColor& colour) {
+    form->setAutoFillBackground(true);
+    QPalette palette = form->palette();
+    palette.setColor(QPalette::Window, colour);
+    form->setPalette(palette);
 }
 
 }  // namespace kvt::gui

@@ -2,6 +2,10 @@
 // Placing windows: every form centres itself on the screen when it loads, and
 // the question screens centre their frame when resized.
 
+#include <QColor>
+#include <QRect>
+
+class QPushButton;
 class QWidget;
 
 namespace kvt::gui {
@@ -15,5 +19,15 @@ void centerForm(QWidget* form);
 // form's border and caption, the frame sits a little below and right of the
 // centre of the form's inner area.
 void centerFrame(QWidget* frame, QWidget* form);
+
+// A rectangle laid out in twips, in pixels.
+QRect twipsRect(int left, int top, int width, int height);
+
+// A push button with its control name, caption and place. It never becomes
+// the default button on its own, so Enter in a box presses nothing unasked.
+QPushButton* makeButton(QWidget* parent, const char* name, const char* caption, const QRect& at);
+
+// Fills the form's background with its designed colour.
+void setFormColour(QWidget* form, const QColor& colour);
 
 }  // namespace kvt::gui

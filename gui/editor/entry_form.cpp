@@ -24,11 +24,6 @@ namespace kvt::gui {
 
 namespace {
 
-QRect twips(int left, int top, int width, int height) {
-    return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width),
-                 twipsToPixels(height));
-}
-
 template <class Widget>
 Widget* place(Widget* widget, const char* name, const QRect& at) {
     widget->setObjectName(QLatin1String(name));
@@ -40,13 +35,6 @@ QLineEdit* makeBox(QWidget* parent, const char* name, const QRect& at, const cha
     auto* box = place(new QLineEdit(parent), name, at);
     if (tip) box->setToolTip(QString::fromLatin1(tip));
     return box;
-}
-
-QPushButton* makeButton(QWidget* parent, const char* name, const char* caption, const QRect& at) {
-    auto* button = place(new QPushButton(QString::fromLatin1(caption), parent), name, at);
-    // Enter in a box must not press a button.
-    button->setAutoDefault(false);
-    return button;
 }
 
 QLabel* makeLabel(QWidget* parent, const char* name, const char* caption, const QRect& at) {
@@ -105,14 +93,11 @@ void EntryForm::build() {
     setObjectName(people ? QStringLiteral("PEntry") : QStringLiteral("eEntry"));
     setWindowTitle(people ? QStringLiteral("People Entry") : QStringLiteral("Events Entry"));
     setFixedSize(kWidth, kHeight);
-    setAutoFillBackground(true);
-    QPalette formPalette = palette();
     // Light green for people, light cyan for events.
-    formPalette.setColor(QPalette::Window, people ? QColor(0xC0, 0xFF, 0xC0) : QColor(0xC0, 0xFF, 0xFF));
-    setPalette(formPalette);
+    setFormColour(this, people ? QColor(0xC0, 0xFF, 0xC0) : QColor(0xC0, 0xFF, 0xFF));
 
     // The record list, with the name box lying over all of it but its arrow.
-    m_list = place(new DropDownCombo(this), people ? "cmbP" : "Combo1", twips(240, 240, 6600, 480));
+    m_list = place(new DropDownCombo(this), people ? "cmbP" : "Combo1", twipsRect(240, 240, 6600, 480));
     m_list->setToolTip(QStringLiteral("Select from list, or enter new name"));
     // A scrolling list of twenty rather than a menu as tall as the screen.
     m_list->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
@@ -126,26 +111,26 @@ void EntryForm::build() {
     m_name->setFont(nameFont);
     m_name->raise();
 
-    m_next = makeButton(this, "cmdNext", "Next", twips(7200, 240, 1920, 495));
-    m_prev = makeButton(this, "cmdPrev", "Prev", twips(7200, 840, 1920, 495));
-    m_new = makeButton(this, "cmdNew", "New", twips(7200, 1440, 1920, 495));
-    m_delete = makeButton(this, "cmdDelete", "Delete", twips(7200, 2040, 1920, 495));
-    auto* ok = makeButton(this, "cmdOK", "OK", twips(7200, 2640, 1920, 495));
+    m_next = makeButton(this, "cmdNext", "Next", twipsRect(7200, 240, 1920, 495));
+    m_prev = makeButton(this, "cmdPrev", "Prev", twipsRect(7200, 840, 1920, 495));
+    m_new = makeButton(this, "cmdNew", "New", twipsRect(7200, 1440, 1920, 495));
+    m_delete = makeButton(this, "cmdDelete", "Delete", twipsRect(7200, 2040, 1920, 495));
+    auto* ok = makeButton(this, "cmdOK", "OK", twipsRect(7200, 2640, 1920, 495));
 
-    makeLabel(this, "Label1", "Date 1", twips(240, 960, 1080, 255));
-    m_date1 = makeBox(this, "date1", twips(240, 1230, 1080, 345));
-    makeLabel(this, "Label2", "Date 2", twips(2880, 960, 1080, 255));
-    m_date2 = makeBox(this, "date2", twips(2880, 1230, 1080, 345));
+    makeLabel(this, "Label1", "Date 1", twipsRect(240, 960, 1080, 255));
+    m_date1 = makeBox(this, "date1", twipsRect(240, 1230, 1080, 345));
+    makeLabel(this, "Label2", "Date 2", twipsRect(2880, 960, 1080, 255));
+    m_date2 = makeBox(this, "date2", twipsRect(2880, 1230, 1080, 345));
     static const char* const kindCaptions[3] = {"Known", "Approx", "Reign"};
     for (int f = 0; f < 2; ++f) {
         auto* frame = place(new QGroupBox(QStringLiteral("Type"), this), f == 0 ? "Frame1" : "Frame2",
-                            twips(f == 0 ? 1440 : 4080, 840, 1320, 1320));
+                            twipsRect(f == 0 ? 1440 : 4080, 840, 1320, 1320));
         auto* group = new QButtonGroup(frame);
         for (int k = 0; k < 3; ++k) {
             static const char* const names[6] = {"Option1", "Option2", "Option3",
                                                  "Option4", "Option5", "Option6"};
             auto* option = place(new QRadioButton(QString::fromLatin1(kindCaptions[k]), frame),
-                                 names[3 * f + k], twips(120, 300 + 315 * k, 1140, 300));
+                                 names[3 * f + k], twipsRect(120, 300 + 315 * k, 1140, 300));
             group->addButton(option, k);
         }
         connect(group, &QButtonGroup::idClicked, this, [this, f](int k) {
@@ -154,7 +139,7 @@ void EntryForm::build() {
         });
         m_kindGroups[static_cast<std::size_t>(f)] = group;
     }
-    m_priority = makeBox(this, "txtPriority", twips(5640, 1230, 600, 345),
+    m_priority = makeBox(this, "txtPriority", twipsRect(5640, 1230, 600, 345),
                          people ? "Priority: 1-9" : "Priority (1-9)");
 
     auto makeCombo = [this](const char* name, const QRect& at) {
@@ -168,23 +153,23 @@ void EntryForm::build() {
         return combo;
     };
     if (people) {
-        makeCombo("cmbFaction", twips(240, 2400, 2640, 345));
-        makeCombo("cmbOccupation", twips(3000, 2400, 2640, 345));
+        makeCombo("cmbFaction", twipsRect(240, 2400, 2640, 345));
+        makeCombo("cmbOccupation", twipsRect(3000, 2400, 2640, 345));
     } else {
-        makeCombo("cmbNation1", twips(240, 2400, 2640, 345));
-        makeCombo("cmbNation2", twips(240, 2880, 2640, 345));
-        makeCombo("cmbGroup", twips(3000, 2400, 2640, 345));
+        makeCombo("cmbNation1", twipsRect(240, 2400, 2640, 345));
+        makeCombo("cmbNation2", twipsRect(240, 2880, 2640, 345));
+        makeCombo("cmbGroup", twipsRect(3000, 2400, 2640, 345));
     }
     // The size row: under the occupation box for people, under the group
     // box (left of the picture) for events.
-    m_sizeLabel = makeLabel(this, "Label3", "Size", twips(3000, 2910, 480, 285));
-    m_size1 = makeBox(this, "Text2", twips(3540, 2880, 720, 345));
-    m_size2 = makeBox(this, "Text3", twips(4380, 2880, 720, 345));
+    m_sizeLabel = makeLabel(this, "Label3", "Size", twipsRect(3000, 2910, 480, 285));
+    m_size1 = makeBox(this, "Text2", twipsRect(3540, 2880, 720, 345));
+    m_size2 = makeBox(this, "Text3", twipsRect(4380, 2880, 720, 345));
 
-    m_desc = place(new QPlainTextEdit(this), "desc", twips(240, 3360, 5400, 2160));
+    m_desc = place(new QPlainTextEdit(this), "desc", twipsRect(240, 3360, 5400, 2160));
     m_desc->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
-    m_imageName = makeBox(this, people ? "pImgName" : "eImgName", twips(5880, 3240, 3240, 345),
+    m_imageName = makeBox(this, people ? "pImgName" : "eImgName", twipsRect(5880, 3240, 3240, 345),
                           people ? "Select image to display" : "Associated image");
     if (!people) {
         QFont small = m_imageName->font();
@@ -192,7 +177,7 @@ void EntryForm::build() {
         m_imageName->setFont(small);
     }
     // Square, as most pictures are; centred under the picture name box.
-    m_picture = place(new QLabel(this), people ? "Pimage" : "Eimage", twips(6570, 3660, 1860, 1860));
+    m_picture = place(new QLabel(this), people ? "Pimage" : "Eimage", twipsRect(6570, 3660, 1860, 1860));
     m_picture->setFrameShape(QFrame::Box);
     m_picture->setScaledContents(true);
     m_picture->setCursor(Qt::PointingHandCursor);
@@ -203,9 +188,9 @@ void EntryForm::build() {
     m_files->setFocusPolicy(Qt::NoFocus);
     m_files->hide();
 
-    m_link = makeButton(this, "cmdLink", "Web Link:", twips(240, 5760, 1320, 420));
+    m_link = makeButton(this, "cmdLink", "Web Link:", twipsRect(240, 5760, 1320, 420));
     if (!people) m_link->setToolTip(QStringLiteral("Click to link to further info"));
-    m_url = makeBox(this, "url", twips(1680, 5790, 7440, 345), "URL for further information");
+    m_url = makeBox(this, "url", twipsRect(1680, 5790, 7440, 345), "URL for further information");
 
     // What the user does, forwarded to the core.
     connect(m_list, &DropDownCombo::droppingDown, this, [this] {

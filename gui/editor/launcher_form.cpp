@@ -15,23 +15,6 @@
 
 namespace kvt::gui {
 
-namespace {
-
-QRect twips(int left, int top, int width, int height) {
-    return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width),
-                 twipsToPixels(height));
-}
-
-QPushButton* makeButton(QWidget* parent, const char* name, const char* caption, const QRect& at) {
-    auto* button = new QPushButton(QString::fromLatin1(caption), parent);
-    button->setObjectName(QLatin1String(name));
-    button->setGeometry(at);
-    button->setAutoDefault(false);
-    return button;
-}
-
-}  // namespace
-
 LauncherForm::LauncherForm(State& state, MessageBoxes& boxes, LinkOpener& links, QWidget* parent)
     // An ordinary sizable window.
     : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -46,12 +29,12 @@ LauncherForm::LauncherForm(State& state, MessageBoxes& boxes, LinkOpener& links,
 
     auto* frame = new QGroupBox(QStringLiteral("Time Period"), this);
     frame->setObjectName(QStringLiteral("Frame1"));
-    frame->setGeometry(twips(240, 120, 1920, 2280));
+    frame->setGeometry(twipsRect(240, 120, 1920, 2280));
     auto* group = new QButtonGroup(this);
     for (int i = 0; i < 4; ++i) {
         auto* option = new QRadioButton(frame);
         option->setObjectName(QStringLiteral("Option1_%1").arg(i));
-        option->setGeometry(twips(180, 360 + 450 * i, 1620, 375));
+        option->setGeometry(twipsRect(180, 360 + 450 * i, 1620, 375));
         group->addButton(option, i);
         m_periods[static_cast<std::size_t>(i)] = option;
         connect(option, &QRadioButton::clicked, this, [this, i] {
@@ -60,13 +43,13 @@ LauncherForm::LauncherForm(State& state, MessageBoxes& boxes, LinkOpener& links,
         });
     }
 
-    auto* people = makeButton(this, "cmdPeople", "Show People", twips(2400, 240, 1560, 495));
-    auto* events = makeButton(this, "cmdEvents", "Show Events", twips(2400, 840, 1560, 495));
-    auto* stats = makeButton(this, "Command2", "Stats", twips(2400, 1440, 1560, 495));
+    auto* people = makeButton(this, "cmdPeople", "Show People", twipsRect(2400, 240, 1560, 495));
+    auto* events = makeButton(this, "cmdEvents", "Show Events", twipsRect(2400, 840, 1560, 495));
+    auto* stats = makeButton(this, "Command2", "Stats", twipsRect(2400, 1440, 1560, 495));
     // Not among the launcher's original buttons: opens the picture of the period.
-    auto* chart = makeButton(this, "cmdChart", "Chart", twips(2400, 2040, 1560, 495));
+    auto* chart = makeButton(this, "cmdChart", "Chart", twipsRect(2400, 2040, 1560, 495));
     chart->setToolTip(QStringLiteral("Timeline chart of the loaded people and events"));
-    auto* ok = makeButton(this, "Command1", "OK", twips(2400, 2880, 1560, 495));
+    auto* ok = makeButton(this, "Command1", "OK", twipsRect(2400, 2880, 1560, 495));
     connect(people, &QPushButton::clicked, this, &LauncherForm::showPeople);
     connect(events, &QPushButton::clicked, this, &LauncherForm::showEvents);
     connect(stats, &QPushButton::clicked, this, &LauncherForm::showStats);

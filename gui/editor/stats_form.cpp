@@ -12,11 +12,6 @@ namespace kvt::gui {
 
 namespace {
 
-QRect twips(int left, int top, int width, int height) {
-    return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width),
-                 twipsToPixels(height));
-}
-
 QLabel* makeLabel(QWidget* parent, const char* name, const std::string& text, const QRect& at,
                   int pointSize) {
     auto* label = new QLabel(parent);
@@ -43,19 +38,19 @@ StatsForm::StatsForm(const Timeline& timeline, QWidget* parent)
 
     centerForm(this);
     const auto lines = timelineStatistics(timeline);
-    auto* title = makeLabel(this, "Label1", lines[0], twips(240, 120, 5900, 600), 18);
+    auto* title = makeLabel(this, "Label1", lines[0], twipsRect(240, 120, 5900, 600), 18);
     title->setAlignment(Qt::AlignCenter);
-    makeLabel(this, "Label2", lines[1], twips(360, 960, 2880, 375), 11);
-    makeLabel(this, "Label3", lines[2], twips(3360, 960, 2880, 375), 11);
-    makeLabel(this, "Label5", lines[3], twips(360, 1440, 2880, 375), 11);
-    makeLabel(this, "Label6", lines[4], twips(3360, 1440, 2880, 375), 11);
-    makeLabel(this, "Label7", lines[5], twips(360, 1920, 2880, 375), 11);
-    makeLabel(this, "Label8", lines[6], twips(3360, 1920, 2880, 375), 11);
-    makeLabel(this, "Label4", lines[7], twips(360, 2640, 4200, 375), 10);
+    makeLabel(this, "Label2", lines[1], twipsRect(360, 960, 2880, 375), 11);
+    makeLabel(this, "Label3", lines[2], twipsRect(3360, 960, 2880, 375), 11);
+    makeLabel(this, "Label5", lines[3], twipsRect(360, 1440, 2880, 375), 11);
+    makeLabel(this, "Label6", lines[4], twipsRect(3360, 1440, 2880, 375), 11);
+    makeLabel(this, "Label7", lines[5], twipsRect(360, 1920, 2880, 375), 11);
+    makeLabel(this, "Label8", lines[6], twipsRect(3360, 1920, 2880, 375), 11);
+    makeLabel(this, "Label4", lines[7], twipsRect(360, 2640, 4200, 375), 10);
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("Command1"));
-    ok->setGeometry(twips(4920, 2520, 1200, 495));
+    ok->setGeometry(twipsRect(4920, 2520, 1200, 495));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 }

@@ -13,15 +13,8 @@ namespace kvt::gui {
 
 namespace {
 
-QRect twips(int left, int top, int width, int height) {
-    return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width),
-                 twipsToPixels(height));
-}
-
-QPushButton* makeButton(QWidget* parent, const char* name, const char* caption, const QRect& at) {
-    auto* button = new QPushButton(QString::fromLatin1(caption), parent);
-    button->setObjectName(QLatin1String(name));
-    button->setGeometry(at);
+QPushButton* makeBoldButton(QWidget* parent, const char* name, const char* caption, const QRect& at) {
+    QPushButton* button = makeButton(parent, name, caption, at);
     QFont font = button->font();
     font.setPointSize(12);
     font.setBold(true);
@@ -40,14 +33,11 @@ HofForm::HofForm(State& state, MessageBoxes& boxes, LinkOpener& links, QWidget* 
     setObjectName(QStringLiteral("HOF"));
     setWindowTitle(QString::fromLatin1(kGameTitle));
     setFixedSize(kWidth, kHeight);
-    setAutoFillBackground(true);
-    QPalette formPalette = palette();
-    formPalette.setColor(QPalette::Window, QColor(0xFF, 0xC0, 0x80));
-    setPalette(formPalette);
+    setFormColour(this, QColor(0xFF, 0xC0, 0x80));
 
     m_text = new QPlainTextEdit(this);
     m_text->setObjectName(QStringLiteral("Text1"));
-    m_text->setGeometry(twips(360, 360, 6615, 4455));
+    m_text->setGeometry(twipsRect(360, 360, 6615, 4455));
     m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QPalette textPalette = m_text->palette();
@@ -63,10 +53,10 @@ HofForm::HofForm(State& state, MessageBoxes& boxes, LinkOpener& links, QWidget* 
     listing.setBold(true);
     m_text->setFont(listing);
 
-    auto* clear = makeButton(this, "cmdClear", "Clear", twips(360, 5040, 1455, 495));
-    auto* online = makeButton(this, "cmdOnline", "Online HOF", twips(2880, 5040, 1935, 495));
+    auto* clear = makeBoldButton(this, "cmdClear", "Clear", twipsRect(360, 5040, 1455, 495));
+    auto* online = makeBoldButton(this, "cmdOnline", "Online HOF", twipsRect(2880, 5040, 1935, 495));
     online->setToolTip(QStringLiteral("Check Tavimar Website HOFs"));
-    auto* ok = makeButton(this, "cmdOK", "OK", twips(5760, 5040, 1215, 495));
+    auto* ok = makeBoldButton(this, "cmdOK", "OK", twipsRect(5760, 5040, 1215, 495));
     connect(clear, &QPushButton::clicked, this, &HofForm::clearClicked);
     connect(online, &QPushButton::clicked, this, &HofForm::onlineClicked);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);

@@ -15,11 +15,6 @@ namespace kvt::gui {
 
 namespace {
 
-QRect twips(int left, int top, int width, int height) {
-    return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width),
-                 twipsToPixels(height));
-}
-
 QFont boldFont(const QWidget* widget, double points) {
     QFont font = widget->font();
     font.setPointSizeF(points);
@@ -65,25 +60,25 @@ NameEntryForm::NameEntryForm(State& state, SoundOutput& sound, QWidget* parent)
     centerForm(this);
     const NameEntryTexts texts = loadNameEntry(m_state, sound);
 
-    makeLabel(this, "Label1", toQt(texts.prompt), twips(360, 240, 4455, 615));
+    makeLabel(this, "Label1", toQt(texts.prompt), twipsRect(360, 240, 4455, 615));
     m_name = makeBox(this, "Name1", texts.name, static_cast<int>(kNameEntryNameMax),
-                     twips(360, 840, 2895, 375));
+                     twipsRect(360, 840, 2895, 375));
 
     auto* local = new WrapButton(QStringLiteral("Local HOF only"), this);
     local->setObjectName(QStringLiteral("OK"));
-    local->setGeometry(twips(3600, 840, 1215, 495));
+    local->setGeometry(twipsRect(3600, 840, 1215, 495));
     local->setFont(boldFont(local, 9.75));
     local->setDefault(true);   // Enter anywhere in the form
 
     makeLabel(this, "Label2", QStringLiteral("  Please enter email address:"),
-              twips(240, 1680, 4455, 255));
+              twipsRect(240, 1680, 4455, 255));
     m_email = makeBox(this, "email", texts.email, static_cast<int>(kNameEntryEmailMax),
-                      twips(360, 2040, 2895, 420));
+                      twipsRect(360, 2040, 2895, 420));
     m_email->setToolTip(QStringLiteral("Need email for online entry"));
 
     auto* web = new WrapButton(QStringLiteral("Website HOF entry"), this);
     web->setObjectName(QStringLiteral("Command1"));
-    web->setGeometry(twips(3600, 2040, 1215, 495));
+    web->setGeometry(twipsRect(3600, 2040, 1215, 495));
     web->setFont(boldFont(web, 8.25));
     web->setToolTip(QStringLiteral("Enters your name in the Tavimar online HOF"));
 

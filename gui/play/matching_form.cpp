@@ -45,7 +45,6 @@ constexpr int kDescriptionHeight = 615;
 const char* const kProceedTip = "Click here when you are ready to proceed";
 
 int px(int twips) { return twipsToPixels(twips); }
-QRect twips(int left, int top, int width, int height) { return QRect(px(left), px(top), px(width), px(height)); }
 
 QString barStyle(const char* colour, bool selected) {
     return QStringLiteral("QPushButton { background: %1; color: black; border: %2px solid %3; }"
@@ -54,10 +53,8 @@ QString barStyle(const char* colour, bool selected) {
              selected ? QStringLiteral("black") : QStringLiteral("#404040"));
 }
 
-QPushButton* makeButton(QWidget* parent, const char* name, const char* caption, const QRect& at) {
-    auto* button = new QPushButton(QString::fromLatin1(caption), parent);
-    button->setObjectName(QLatin1String(name));
-    button->setGeometry(at);
+QPushButton* makeFormButton(QWidget* parent, const char* name, const char* caption, const QRect& at) {
+    QPushButton* button = makeButton(parent, name, caption, at);
     QFont font = button->font();
     font.setPointSize(12);
     button->setFont(font);
@@ -65,7 +62,6 @@ QPushButton* makeButton(QWidget* parent, const char* name, const char* caption, 
                                          "QPushButton:pressed { background: #E0E060; }"));
     // The keys belong to the form (1-5, A-E, Enter), not to a focused button.
     button->setFocusPolicy(Qt::NoFocus);
-    button->setAutoDefault(false);
     return button;
 }
 
@@ -83,10 +79,7 @@ MatchingForm::MatchingForm(Matching& screen, State& state, QWidget* parent)
     : QDialog(parent), m_screen(screen), m_state(state), m_window(this, [this] { relayout(); }) {
     setObjectName(QStringLiteral("qmatch"));
     setWindowTitle(QStringLiteral("Match 'em"));
-    setAutoFillBackground(true);
-    QPalette formPalette = palette();
-    formPalette.setColor(QPalette::Window, kFormColour);
-    setPalette(formPalette);
+    setFormColour(this, kFormColour);
     resize(px(kWidthTwips), px(kHeightTwips));
 
     m_frame = new QWidget(this);
@@ -95,7 +88,7 @@ MatchingForm::MatchingForm(Matching& screen, State& state, QWidget* parent)
 
     m_heading = new QLabel(toQt(screen.heading()), m_frame);
     m_heading->setObjectName(QStringLiteral("Label1"));
-    m_heading->setGeometry(twips(0, 120, 2895, 1455));
+    m_heading->setGeometry(twipsRect(0, 120, 2895, 1455));
     m_heading->setWordWrap(true);
     m_heading->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QFont headingFont = m_heading->font();
@@ -111,7 +104,7 @@ MatchingForm::MatchingForm(Matching& screen, State& state, QWidget* parent)
     for (int p = 0; p < Matching::kBars; ++p) {
         auto* label = new QLabel(toQt(screen.description(p)), m_frame);
         label->setObjectName(QStringLiteral("Label2_%1").arg(p));
-        label->setGeometry(twips(kDescriptionLeft, kDescriptionTops[p], kDescriptionWidth, kDescriptionHeight));
+        label->setGeometry(twipsRect(kDescriptionLeft, kDescriptionTops[p], kDescriptionWidth, kDescriptionHeight));
         label->setFrameStyle(QFrame::Box | QFrame::Plain);
         label->setAutoFillBackground(true);
         label->setPalette(descriptionPalette);
@@ -133,7 +126,7 @@ MatchingForm::MatchingForm(Matching& screen, State& state, QWidget* parent)
         const BarLook& look = kBarLooks[i];
         auto* bar = new QPushButton(toQt(screen.barCaption(i)), m_frame);
         bar->setObjectName(QStringLiteral("Btn1_%1").arg(i));
-        bar->setGeometry(twips(look.left, look.top, kBarWidth, kBarHeight));
+        bar->setGeometry(twipsRect(look.left, look.top, kBarWidth, kBarHeight));
         bar->setFont(barFont);
         bar->setStyleSheet(barStyle(look.colour, false));
         bar->setFocusPolicy(Qt::NoFocus);
@@ -143,10 +136,10 @@ MatchingForm::MatchingForm(Matching& screen, State& state, QWidget* parent)
     }
     m_bars[0]->setToolTip(QStringLiteral("Click and drag this item to its description, below"));
 
-    m_help = makeButton(m_frame, "cmdhelp", "Help", twips(1200, 6120, 1095, 375));
-    m_done = makeButton(m_frame, "Command1", "Done", twips(2880, 6120, 1455, 375));
+    m_help = makeFormButton(m_frame, "cmdhelp", "Help", twipsRect(1200, 6120, 1095, 375));
+    m_done = makeFormButton(m_frame, "Command1", "Done", twipsRect(2880, 6120, 1455, 375));
     m_done->setToolTip(QLatin1String(kProceedTip));
-    m_skip = makeButton(m_frame, "Command2", "Skip", twips(4680, 6120, 1455, 375));
+    m_skip = makeFormButton(m_frame, "Command2", "Skip", twipsRect(4680, 6120, 1455, 375));
     m_skip->setToolTip(QLatin1String(kProceedTip));
     connect(m_help, &QPushButton::clicked, this, [this] { m_screen.help(); });
     connect(m_done, &QPushButton::clicked, this, &MatchingForm::done);

@@ -29,10 +29,7 @@ MultipleChoiceForm::MultipleChoiceForm(MultipleChoice& screen, State& state, QWi
     : QDialog(parent), m_screen(screen), m_state(state), m_window(this, [this] { relayout(); }) {
     setObjectName(QStringLiteral("mchoice"));
     setWindowTitle(QStringLiteral("Multiple Choice"));
-    setAutoFillBackground(true);
-    QPalette formPalette = palette();
-    formPalette.setColor(QPalette::Window, kFormColour);
-    setPalette(formPalette);
+    setFormColour(this, kFormColour);
     resize(px(kWidthTwips), px(kHeightTwips));
 
     m_frame = new QWidget(this);

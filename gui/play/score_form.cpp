@@ -25,10 +25,7 @@ QString multiLine(const std::string& text) {
 ScoreForm::ScoreForm(const ScoreReport& report, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("showscor"));
     setWindowTitle(QStringLiteral("Score"));
-    setAutoFillBackground(true);
-    QPalette formPalette = palette();
-    formPalette.setColor(QPalette::Window, QColor(0xFF, 0xA0, 0x40));
-    setPalette(formPalette);
+    setFormColour(this, QColor(0xFF, 0xA0, 0x40));
     // Its window slot keeps nothing: the form opens at its designed size.
     resize(px(kWidthTwips), px(kHeightTwips));
 

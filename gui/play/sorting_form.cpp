@@ -22,23 +22,19 @@ constexpr int kFrameWidth = 7095;
 constexpr int kFrameHeight = 5535;
 
 int px(int twips) { return twipsToPixels(twips); }
-QRect twips(int left, int top, int width, int height) { return QRect(px(left), px(top), px(width), px(height)); }
 
 QFont sized(QFont font, double points) {
     font.setPointSizeF(points);
     return font;
 }
 
-QPushButton* makeButton(QWidget* parent, const char* name, const char* caption, const QRect& at) {
-    auto* button = new QPushButton(QString::fromLatin1(caption), parent);
-    button->setObjectName(QLatin1String(name));
-    button->setGeometry(at);
+QPushButton* makeFormButton(QWidget* parent, const char* name, const char* caption, const QRect& at) {
+    QPushButton* button = makeButton(parent, name, caption, at);
     button->setFont(sized(button->font(), 13.5));
     button->setStyleSheet(QStringLiteral("QPushButton { background: #00FFFF; color: black; border: 1px solid #404040; }"
                                          "QPushButton:pressed { background: #00C0C0; }"));
     // Up, Down, Space and Enter belong to the list and the form.
     button->setFocusPolicy(Qt::NoFocus);
-    button->setAutoDefault(false);
     return button;
 }
 
@@ -48,10 +44,7 @@ SortingForm::SortingForm(Sorting& screen, State& state, QWidget* parent)
     : QDialog(parent), m_screen(screen), m_state(state), m_window(this, [this] { onResize(); }) {
     setObjectName(QStringLiteral("qsort"));
     setWindowTitle(QStringLiteral(" Sort "));
-    setAutoFillBackground(true);
-    QPalette formPalette = palette();
-    formPalette.setColor(QPalette::Window, kFormColour);
-    setPalette(formPalette);
+    setFormColour(this, kFormColour);
     resize(px(kWidthTwips), px(kHeightTwips));
 
     m_frame = new QWidget(this);
@@ -61,14 +54,14 @@ SortingForm::SortingForm(Sorting& screen, State& state, QWidget* parent)
     const QFont textFont = sized(font(), 13.5);
     m_heading = new QLabel(toQt(screen.heading()), m_frame);
     m_heading->setObjectName(QStringLiteral("Label1"));
-    m_heading->setGeometry(twips(120, 240, 6735, 1095));
+    m_heading->setGeometry(twipsRect(120, 240, 6735, 1095));
     m_heading->setFont(textFont);
     m_heading->setWordWrap(true);
     m_heading->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     m_list = new QListWidget(m_frame);
     m_list->setObjectName(QStringLiteral("List1"));
-    m_list->setGeometry(twips(120, 1560, 5175, 1860));
+    m_list->setGeometry(twipsRect(120, 1560, 5175, 1860));
     QPalette listPalette = m_list->palette();
     listPalette.setColor(QPalette::Base, kListColour);
     listPalette.setColor(QPalette::Text, Qt::black);
@@ -80,13 +73,13 @@ SortingForm::SortingForm(Sorting& screen, State& state, QWidget* parent)
 
     m_hint = new QLabel(toQt(screen.hint()), m_frame);
     m_hint->setObjectName(QStringLiteral("Label2"));
-    m_hint->setGeometry(twips(120, 3960, 6735, 615));
+    m_hint->setGeometry(twipsRect(120, 3960, 6735, 615));
     m_hint->setFont(textFont);
     m_hint->setWordWrap(true);
     m_hint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    m_help = makeButton(m_frame, "Command2", "Help", twips(1200, 4680, 975, 615));
-    m_done = makeButton(m_frame, "Command1", "Done", twips(3000, 4680, 1215, 615));
+    m_help = makeFormButton(m_frame, "Command2", "Help", twipsRect(1200, 4680, 975, 615));
+    m_done = makeFormButton(m_frame, "Command1", "Done", twipsRect(3000, 4680, 1215, 615));
     connect(m_help, &QPushButton::clicked, this, [this] { m_screen.help(); });
     connect(m_done, &QPushButton::clicked, this, &SortingForm::done);
 
