@@ -24,12 +24,6 @@ QWidget* currentWindow() {
 
 }  // namespace
 
-std::string notAvailableText(const std::string& what) {
-    return what + " is not available yet.";
-}
-
-void QtScreens::notAvailable(const std::string& what) { m_boxes.message(notAvailableText(what)); }
-
 void QtScreens::showMultipleChoice(MultipleChoice& screen) {
     showMultipleChoiceForm(screen, m_state, currentWindow());
 }

@@ -1,7 +1,6 @@
 #pragma once
 // The modal screens the core asks for. Each method opens its form and returns
-// when it is closed; a screen whose form has not been built yet says so in a
-// plain notice instead.
+// when it is closed.
 
 #include <string>
 
@@ -30,14 +29,10 @@ public:
     void showEditor() override;
 
 private:
-    void notAvailable(const std::string& what);
     State& m_state;
     MessageBoxes& m_boxes;
     SoundOutput& m_sound;
     LinkOpener& m_links;
 };
-
-// The notice of a part of the game that is not there yet.
-std::string notAvailableText(const std::string& what);
 
 }  // namespace kvt::gui
