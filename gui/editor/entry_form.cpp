@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -251,20 +252,26 @@ void EntryForm::forward(EntryBox box, QLineEdit* edit) {
 
 bool EntryForm::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
-    if (watched == m_date1 && type == QEvent::FocusOut) {
+    // A box's own context menu takes the keyboard while the box keeps the
+    // focus: that is no LostFocus.
+    const bool lostFocus = type == QEvent::FocusOut &&
+                           static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason;
+    if (watched == m_date1 && lostFocus) {
         m_entry.leaveDate1();
         refresh();
-    } else if (watched == m_date2 && type == QEvent::FocusOut) {
+    } else if (watched == m_date2 && lostFocus) {
         m_entry.leaveDate2();
         refresh();
     } else if (watched == m_imageName) {
-        if (type == QEvent::MouseButtonPress) {
+        // Click is the left button's; the right one opens the context menu.
+        if (type == QEvent::MouseButtonPress &&
+            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
             m_entry.clickImageName();
             refresh();
         } else if (type == QEvent::KeyPress) {
             m_entry.keyImageName();   // the key is then typed as usual
             refresh();
-        } else if (type == QEvent::FocusOut) {
+        } else if (lostFocus) {
             m_entry.leaveImageName();
             refresh();
         }

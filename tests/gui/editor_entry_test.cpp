@@ -266,6 +266,52 @@ private slots:
         QVERIFY(child<QLineEdit>(form, "Text2")->isHidden());
     }
 
+    // A box's context menu takes the keyboard for a moment but the box keeps
+    // the focus: nothing of "leaving the box" may happen under the menu, and
+    // only the left button clicks the picture name box.
+    void aContextMenuIsNotLeavingTheBox() {
+        EntryForm form(EntryTable::People, state, fake.boxes, fake.links);
+        form.show();
+        QApplication::setActiveWindow(&form);
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        auto* date1 = child<QLineEdit>(form, "date1");
+        auto* nameBox = child<QLineEdit>(form, "pImgName");
+        auto* files = child<QListWidget>(form, "File1");
+
+        auto openMenu = [](QLineEdit* box) {
+            box->setFocus(Qt::MouseFocusReason);
+            QVERIFY(QApplication::focusWidget() == box);
+            QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                        box->mapToGlobal(QPoint(5, 5)));
+            QCoreApplication::sendEvent(box, &menuEvent);
+            QWidget* menu = QApplication::activePopupWidget();
+            QVERIFY(menu != nullptr);
+            menu->close();
+        };
+
+        retype(date1, QStringLiteral("12abc"));
+        openMenu(date1);
+        QCOMPARE(date1->text(), QStringLiteral("12abc"));
+
+        retype(nameBox, QStringLiteral("  red.bmp"));
+        QTest::mouseClick(nameBox, Qt::RightButton);
+        QVERIFY(files->isHidden());
+        QTest::mouseClick(nameBox, Qt::LeftButton);
+        QVERIFY(!files->isHidden());
+        openMenu(nameBox);
+        QVERIFY(!files->isHidden());
+        QCOMPARE(nameBox->text(), QStringLiteral("  red.bmp"));
+
+        // Leaving for another control still does all of it.
+        child<QLineEdit>(form, "url")->setFocus(Qt::MouseFocusReason);
+        QVERIFY(files->isHidden());
+        QCOMPARE(nameBox->text(), QStringLiteral("red.bmp"));
+        date1->setFocus(Qt::TabFocusReason);
+        retype(date1, QStringLiteral("12abc"));
+        child<QLineEdit>(form, "url")->setFocus(Qt::MouseFocusReason);
+        QCOMPARE(date1->text(), QStringLiteral("12"));
+    }
+
     void everyFormatQtReadsPreviews_data() {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QSize>("size");
