@@ -51,16 +51,12 @@ inline void setText(std::string& text, std::string_view value) {
     text.append(value.data(), value.size());
 }
 
-// Both the people and the events date range steps and the defaults that
-// follow a block.
+// What follows a whole block, for people and events alike. The earliest
+// date moves as soon as the dates are read (readHead), the latest only here:
+// a block that fails after its dates widens the range at its start alone.
 template <typename Record>
-void extendRange(Timeline& t, const Record& r) {
-    if (r.date1 < t.earliestDate) t.earliestDate = r.date1;
+void finishRecord(Timeline& t, Record& r) {
     if (r.date2 > t.latestDate) t.latestDate = r.date2;
-}
-
-template <typename Record>
-void finishRecord(Record& r) {
     r.active = 1;
     if (r.priority < 1) r.priority = 5;
     // Line 12's two texts double as the short answer texts.
@@ -76,7 +72,7 @@ void readHead(FieldReader& in, Timeline& t, Record& r) {
     r.dateKind1 = in.int16Field();
     r.date2 = in.int16Field();
     r.dateKind2 = in.int16Field();
-    extendRange(t, r);
+    if (r.date1 < t.earliestDate) t.earliestDate = r.date1;
     setText(r.desc, in.wholeLine());
 }
 
@@ -174,7 +170,7 @@ bool readWith(Timeline& t, std::string& failure, Open open) {
             p.faction = in.int16Field();
             p.occupation = in.int16Field();
             readTail(in, p);
-            finishRecord(p);
+            finishRecord(t, p);
         }
         in.skipLine();
         for (int i = 0; i < ne; ++i) {
@@ -187,7 +183,7 @@ bool readWith(Timeline& t, std::string& failure, Open open) {
             e.nation1 = in.int16Field();
             e.nation2 = in.int16Field();
             readTail(in, e);
-            finishRecord(e);
+            finishRecord(t, e);
         }
         NameList* const lists[4] = {&t.factions, &t.occupations, &t.groups, &t.nations};
         for (NameList* list : lists) readList(in, *list);

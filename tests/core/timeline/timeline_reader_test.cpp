@@ -281,12 +281,42 @@ TEST(TimelineReader, AFailedLoadKeepsWhatWasReadAndTheRangeSoFar) {
     EXPECT_EQ(t.people[1].priority, 0);
     EXPECT_EQ(t.people[2], Person{});
     EXPECT_EQ(t.events[0], Event{});
-    // Bo's dates were read before the failure, the events' never.
+    // Bo's block failed after his dates: the earliest date takes his first
+    // date at once, the latest date his last only with the whole block.
     EXPECT_EQ(t.earliestDate, -50);
-    EXPECT_EQ(t.latestDate, 120);
+    EXPECT_EQ(t.latestDate, 10);
     EXPECT_EQ(t.currentPerson, 2);
     EXPECT_EQ(t.currentEvent, 1);
     EXPECT_EQ(t.factions.count(), 0);   // never reached: as they were
+}
+
+TEST(TimelineReader, TheFirstDateWidensTheRangeAtOnceTheLastOnlyWithTheWholeBlock) {
+    // Every numeric line after the dates, in a person block and an event block.
+    struct Case { bool person; int lineOfBlock; const char* value; };
+    const Case cases[] = {
+        {true, 6, "x,1"}, {true, 8, "x,0"}, {true, 11, "x,0,0,0"},
+        {false, 6, "x,1,1"}, {false, 8, "x,0"}, {false, 11, "x,0,0,0"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> lines = test::smallTimeline().lines();
+        // Bo (person 1) and Treaty (event 1) reach beyond everything before them.
+        lines[personLine(1, 3) - 1] = "-70,0";
+        lines[personLine(1, 4) - 1] = "500,0";
+        lines[eventLine(1, 3) - 1] = "-80,0";
+        lines[eventLine(1, 4) - 1] = "600,0";
+        const int failing = c.person ? personLine(1, c.lineOfBlock) : eventLine(1, c.lineOfBlock);
+        lines[failing - 1] = c.value;
+        Loaded l;
+        load(l, test::joinLines(lines));
+        ASSERT_EQ(l.boxes.messages.size(), 2u) << failing;
+        if (c.person) {
+            EXPECT_EQ(l.timeline.earliestDate, -70) << failing;
+            EXPECT_EQ(l.timeline.latestDate, 10) << failing;   // Ada's
+        } else {
+            EXPECT_EQ(l.timeline.earliestDate, -80) << failing;
+            EXPECT_EQ(l.timeline.latestDate, 500) << failing;  // Bo's, read whole
+        }
+    }
 }
 
 TEST(TimelineReader, TheSecondBoxIsDetailedOnlyWhenBothCountsAreAtLeastOne) {
