@@ -42,7 +42,9 @@ QtSound::Effect* QtSound::effectFor(const std::string& fileName) {
     QFile file(path);
     // QSoundEffect reports a bad file only later, by its status; the header
     // check answers at once, so the first play of a bad file already fails.
-    if (file.open(QIODevice::ReadOnly)) {
+    // Only a regular file is read: a pipe or a device named in the list would
+    // block the game or never end.
+    if (QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly)) {
         const QByteArray bytes = file.readAll();
         if (inspectWav(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))
                 .playable) {

@@ -5,6 +5,8 @@
 #include <QElapsedTimer>
 #include <QTest>
 
+#include <sys/stat.h>
+
 #include "core/app/sounds.h"
 #include "core/app/state.h"
 #include "gui/app/qt_sound.h"
@@ -63,6 +65,10 @@ void SoundTest::aMissingFileOrOneThatIsNoSoundCannotPlay() {
     QVERIFY(!sound.play(""));
     // The folder's timeline is a file, but no sound either.
     QVERIFY(!sound.play(shipped("Ancient.kv3")));
+    // Not a regular file: a pipe would block reading for good.
+    QVERIFY(::mkfifo((dir / "pipe.wav").c_str(), 0600) == 0);
+    QVERIFY(!sound.play((dir / "pipe.wav").string()));
+    QVERIFY(!sound.play(dir.path().string()));
     QVERIFY(sound.play(shipped("kvtwrong.wav")));
 }
 
