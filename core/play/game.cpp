@@ -39,6 +39,7 @@ void playGame(State& state, Platform& platform) {
     state.score.currentPlayer = 0;
     state.score.current() = PlayerScore{};
     playRound(state, platform, 1);
+    if (state.play.quitRequested) return;
 
     const PlayerScore& s = state.score.current();
     const long long adjusted = adjustedScore(s.score, state.settings.maxDifficulty, s.percent);
@@ -54,7 +55,7 @@ void playRound(State& state, Platform& platform, int /*round*/) {
     int asked = 0;
     long long tried = 0;
     state.log.exportedCount = 0;
-    while (asked < state.settings.questionsPerGame) {
+    while (asked < state.settings.questionsPerGame && !state.play.quitRequested) {
         const auto draw = static_cast<std::int16_t>(14.0f * platform.random.next());
         const std::int16_t kind = limit(draw, 1, 13);
         if (state.settings.kindEnabled[static_cast<std::size_t>(kind)] != 0) {

@@ -1,5 +1,5 @@
 #pragma once
-// What the question screens keep between questions.
+// What the game and its question screens keep between questions.
 
 #include <cstdint>
 
@@ -10,6 +10,10 @@ struct PlayState {
     // purpose: a description clicked before any bar of a new question places
     // the bar pressed last time (the first bar when none ever was).
     std::int16_t selectedBar = 0;
+    // Set when the program is ending (ended from outside during a game): the
+    // round stops before its next question and the game ends without its
+    // final message or a hall-of-fame entry.
+    bool quitRequested = false;
 };
 
 }  // namespace kvt

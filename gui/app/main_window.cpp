@@ -142,6 +142,8 @@ void MainWindow::about() {
 
 void MainWindow::closeFromOutside() {
     m_fromOutside = true;
+    // A game in progress must not play on unseen once its windows are gone.
+    m_state.play.quitRequested = true;
     // A dialog open over the window is closed first, as its own close box
     // would close it.
     for (int guard = 0; guard < 20; ++guard) {

@@ -103,3 +103,24 @@ TEST_F(GameTest, AKindThatRunsOutOfItemsIsClearedAndTheRoundGoesOn) {
 
 }  // namespace
 }  // namespace kvt
+
+namespace kvt {
+namespace {
+
+TEST_F(GameTest, AGameWhoseProgramIsEndingStopsAtTheNextQuestionAndOffersNothing) {
+    onlyKind(1);
+    state.settings.questionsPerGame = 5;
+    int shown = 0;
+    fake.screens.onMultipleChoice = [&](MultipleChoice& mc) {
+        mc.press(mc.answerSlot());
+        if (++shown == 2) state.play.quitRequested = true;
+    };
+    playGame(state, platform);
+    EXPECT_EQ(shown, 2);
+    EXPECT_TRUE(fake.boxes.messages.empty());   // no final message
+    EXPECT_EQ(state.hof.hofCount, 0);
+    EXPECT_EQ(std::count(fake.screens.opened.begin(), fake.screens.opened.end(), "NameEntry"), 0);
+}
+
+}  // namespace
+}  // namespace kvt
