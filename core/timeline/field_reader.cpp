@@ -206,8 +206,12 @@ std::string_view FieldReader::textField() {
         const char* const start = ++p;
         p = findFieldEnd(p, end, '"');
         text = std::string_view(start, static_cast<std::size_t>(p - start));
-        // What follows the closing quote up to the comma or line end is dropped.
-        p = findFieldEnd(p, end, ',');
+        // What follows the closing quote up to the comma or line end is dropped;
+        // mostly nothing does, so look at the next byte before scanning.
+        if (p < end && *p == '"') {
+            ++p;
+            if (p < end && *p != ',' && !isLineEnd(*p)) p = findFieldEnd(p, end, ',');
+        }
     } else {
         const char* const start = p;
         p = findFieldEnd(p, end, ',');

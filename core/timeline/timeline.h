@@ -35,6 +35,24 @@ struct Person {
     std::string spareText2;
     std::string spareText3;
 
+    // The same as assigning Person{}, but the texts keep their memory, so a
+    // reload of the same period allocates little. A new field goes here too.
+    void clear() {
+        name.clear();
+        date1 = date2 = dateKind1 = dateKind2 = 0;
+        desc.clear();
+        note1.clear();
+        note2.clear();
+        faction = occupation = 0;
+        imageName.clear();
+        imageSize1 = imageSize2 = 0;
+        url.clear();
+        spareText1.clear();
+        priority = active = spare1 = spare2 = spare3 = 0;
+        spareText2.clear();
+        spareText3.clear();
+    }
+
     bool operator==(const Person&) const = default;
 };
 
@@ -62,6 +80,25 @@ struct Event {
     std::string spareText2;
     std::string spareText3;
     std::int16_t active = 0;
+
+    // The same as assigning Event{}, but the texts keep their memory, so a
+    // reload of the same period allocates little. A new field goes here too.
+    void clear() {
+        name.clear();
+        date1 = date2 = dateKind1 = dateKind2 = 0;
+        desc.clear();
+        note1.clear();
+        note2.clear();
+        group = nation1 = nation2 = 0;
+        imageName.clear();
+        imageSize1 = imageSize2 = 0;
+        url.clear();
+        spareText1.clear();
+        priority = spare1 = spare2 = spare3 = 0;
+        spareText2.clear();
+        spareText3.clear();
+        active = 0;
+    }
 
     bool operator==(const Event&) const = default;
 };

@@ -128,12 +128,10 @@ namespace {
 
 // Steps 2 to 9 of a load, from the reader made by `open` (which may itself
 // fail, for a stream that cannot be read).
-// Empties records [from, end). Copying an empty record over one keeps the
-// memory of its texts, so a reload of the same period allocates little.
+// Empties records [from, end), keeping the memory of their texts.
 template <typename Record>
 void emptyFrom(std::vector<Record>& table, std::size_t from) {
-    static const Record empty{};
-    for (std::size_t i = from; i < table.size(); ++i) table[i] = empty;
+    for (std::size_t i = from; i < table.size(); ++i) table[i].clear();
 }
 
 template <typename Open>
@@ -158,12 +156,10 @@ bool readWith(Timeline& t, std::string& failure, Open open) {
         t.people.resize(static_cast<std::size_t>(np + 2));
         t.events.resize(static_cast<std::size_t>(ne + 2));
 
-        static const Person emptyPerson{};
-        static const Event emptyEvent{};
         in.skipLine();
         for (int i = 0; i < np; ++i) {
             Person& p = t.people[static_cast<std::size_t>(i)];
-            p = emptyPerson;
+            p.clear();
             peopleDone = static_cast<std::size_t>(i) + 1;
             in.skipLine();
             readHead(in, t, p);
@@ -175,7 +171,7 @@ bool readWith(Timeline& t, std::string& failure, Open open) {
         in.skipLine();
         for (int i = 0; i < ne; ++i) {
             Event& e = t.events[static_cast<std::size_t>(i)];
-            e = emptyEvent;
+            e.clear();
             eventsDone = static_cast<std::size_t>(i) + 1;
             in.skipLine();
             readHead(in, t, e);
