@@ -16,20 +16,15 @@
 #include "gui/app/codec.h"
 #include "gui/editor/entry_form.h"
 #include "gui/editor/picture_window.h"
+#include "support/controls.h"
 #include "support/fakes.h"
 #include "support/timeline_text.h"
 
 using namespace kvt;
+using test::child;
 using namespace kvt::gui;
 
 namespace {
-
-template <typename T>
-T* child(QWidget& form, const char* name) {
-    T* widget = form.findChild<T*>(QLatin1String(name));
-    if (!widget) qFatal("no control %s", name);
-    return widget;
-}
 
 // The 1 x 1 picture a GIF writer would give (Qt reads GIF but cannot write it).
 const QByteArray kGif = QByteArray::fromBase64("R0lGODlhAQABAIAAAAAAAP///yH5BAEAAAAALAAAAAABAAEAAAIBRAA7");

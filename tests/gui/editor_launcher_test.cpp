@@ -16,20 +16,15 @@
 #include "gui/editor/launcher_form.h"
 #include "gui/editor/stats_form.h"
 #include "support/fake_pictures.h"
+#include "support/controls.h"
 #include "support/fakes.h"
 #include "support/timeline_text.h"
 
 using namespace kvt;
+using test::child;
 using namespace kvt::gui;
 
 namespace {
-
-template <typename T>
-T* child(QWidget& form, const char* name) {
-    T* widget = form.findChild<T*>(QLatin1String(name));
-    if (!widget) qFatal("no control %s", name);
-    return widget;
-}
 
 QString labelText(QWidget& form, const char* name) { return child<QLabel>(form, name)->text(); }
 

@@ -15,9 +15,11 @@
 #include "gui/app/codec.h"
 #include "gui/halloffame/hof_form.h"
 #include "gui/halloffame/name_entry_form.h"
+#include "support/controls.h"
 #include "support/fakes.h"
 
 using namespace kvt;
+using test::child;
 using namespace kvt::gui;
 
 namespace {
@@ -32,13 +34,6 @@ void fillTable(State& state, int count) {
         e.date = "18/12/2026";
     }
     state.hof.hofCount = static_cast<std::int16_t>(count);
-}
-
-template <typename T>
-T* child(QWidget& form, const char* name) {
-    T* widget = form.findChild<T*>(QLatin1String(name));
-    if (!widget) qFatal("no control %s", name);
-    return widget;
 }
 
 }  // namespace

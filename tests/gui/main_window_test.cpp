@@ -14,9 +14,11 @@
 #include "gui/app/main_window.h"
 #include "gui/app/qt_screens.h"
 #include "gui/app/quit_signals.h"
+#include "support/controls.h"
 #include "support/fakes.h"
 
 using namespace kvt;
+using test::child;
 
 namespace {
 
@@ -35,13 +37,6 @@ struct Program {
     gui::QtScreens screens{state, fake.boxes, fake.sound, fake.links};
     Platform platform{fake.boxes, screens, fake.sound, fake.links, fake.clock, fake.random};
 };
-
-template <typename T>
-T* child(QWidget& window, const char* name) {
-    T* found = window.findChild<T*>(QLatin1String(name));
-    if (!found) qFatal("no control %s", name);
-    return found;
-}
 
 bool fileExists(const Program& p) { return std::filesystem::exists(p.dir / kIniFileName); }
 

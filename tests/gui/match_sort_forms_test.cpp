@@ -24,10 +24,12 @@
 #include "gui/app/qt_screens.h"
 #include "gui/play/matching_form.h"
 #include "gui/play/sorting_form.h"
+#include "support/controls.h"
 #include "support/fakes.h"
 #include "support/timeline_fixture.h"
 
 using namespace kvt;
+using test::child;
 using namespace kvt::gui;
 
 namespace {
@@ -51,13 +53,6 @@ Timeline sixOfEach() {
 
 // The draw that makes pickItem try candidate k of the six-item tables.
 float candidate(int k) { return (static_cast<float>(k) + 0.5f) / 6.0f; }
-
-template <typename T>
-T* child(QWidget& form, const QString& name) {
-    T* widget = form.findChild<T*>(name);
-    if (!widget) qFatal("no control %s", qPrintable(name));
-    return widget;
-}
 
 // Delivers a drag that enters `target`, moves over it and is dropped there;
 // true when the drop was accepted.

@@ -19,21 +19,12 @@
 #include "core/app/state.h"
 #include "gui/app/codec.h"
 #include "gui/app/setup_form.h"
+#include "support/controls.h"
 #include "support/fakes.h"
 
 using namespace kvt;
+using test::child;
 using namespace kvt::gui;
-
-namespace {
-
-template <typename T>
-T* child(QWidget& form, const char* name) {
-    T* widget = form.findChild<T*>(QLatin1String(name));
-    if (!widget) qFatal("no control %s", name);
-    return widget;
-}
-
-}  // namespace
 
 class SetupFormTest : public QObject {
     Q_OBJECT
